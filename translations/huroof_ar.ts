@@ -40,10 +40,6 @@
         <translation>افتح نافذة الطفل بملء الشاشة مقفلة: لا يخرج منها إلا الكبير بحركة (Ctrl+Shift+Q ثم إمساك زر ثلاث ثوانٍ).</translation>
     </message>
     <message>
-        <source>Make FILE the sound NAME (1 to 28, the letter itself, yes or no), made even with the program&apos;s recordings, and exit.</source>
-        <translation>اجعل FILE صوت NAME (من 1 إلى 28، أو الحرف نفسه، أو yes أو no)، بعد تسويته مع تسجيلات البرنامج، واخرج.</translation>
-    </message>
-    <message>
         <source>Write every answer kept in the learning history as CSV to FILE (- for standard output) and exit.</source>
         <translation>اكتب كل الإجابات المحفوظة في سجل التعلّم بصيغة CSV في FILE (- للإخراج القياسي) واخرج.</translation>
     </message>
@@ -82,6 +78,10 @@
     <message>
         <source>cannot open the voices: %1</source>
         <translation>لا يمكن فتح نافذة الأصوات: %1</translation>
+    </message>
+    <message>
+        <source>Make FILE the sound NAME (a letter&apos;s name: 1 to 28 or the letter itself; its sound with a short vowel: 2a, 2i, 2u or بَ; a word, or its id; yes or no), made even with the program&apos;s recordings, and exit.</source>
+        <translation>اجعل FILE صوت NAME (اسم حرف: من 1 إلى 28 أو الحرف نفسه، أو صوته بحركة قصيرة: 2a أو 2i أو 2u أو بَ، أو كلمة أو معرّفها، أو yes أو no)، بعد تسويته مع تسجيلات البرنامج، واخرج.</translation>
     </message>
 </context>
 <context>
@@ -918,10 +918,6 @@ Once they play, how often they find each letter on the first try, the letters th
         <translation>الاستعمال: huroof --import-voice NAME FILE</translation>
     </message>
     <message>
-        <source>%1 is not the name of a voice: write a number from 1 to 28, the letter itself, yes or no.</source>
-        <translation>%1 ليس اسم صوت: اكتب رقمًا من 1 إلى 28، أو الحرف نفسه، أو yes أو no.</translation>
-    </message>
-    <message>
         <source>usage: huroof --export-voices FILE</source>
         <translation>الاستعمال: huroof --export-voices FILE</translation>
     </message>
@@ -943,6 +939,10 @@ Once they play, how often they find each letter on the first try, the letters th
     <message>
         <source>The import was stopped: nothing changed.</source>
         <translation>أُوقف الاستيراد: لم يتغيّر شيء.</translation>
+    </message>
+    <message>
+        <source>%1 is not the name of a voice: write a number from 1 to 28 or the letter itself for its name; 2a, 2i or 2u, or بَ بِ بُ, for its sound with a short vowel; a word (بيت) or its id; yes or no.</source>
+        <translation>%1 ليس اسم صوت: اكتب رقمًا من 1 إلى 28 أو الحرف نفسه لاسمه، أو 2a أو 2i أو 2u أو بَ بِ بُ لصوته بحركة قصيرة، أو كلمة (بيت) أو معرّفها، أو yes أو no.</translation>
     </message>
 </context>
 <context>
@@ -1036,10 +1036,6 @@ Once they play, how often they find each letter on the first try, the letters th
         <translation>سجّل صوتك</translation>
     </message>
     <message>
-        <source>The child hears your voice instead of the program&apos;s. In each row: listen, then record the letter in your voice (recording stops by itself after five seconds) or take it from a sound file, then listen to your take and keep it or throw it away.</source>
-        <translation>يسمع الطفل صوتك بدل صوت البرنامج. في كل سطر: استمع، ثم سجّل الحرف بصوتك (يتوقف التسجيل وحده بعد خمس ثوانٍ) أو خذه من ملف صوت، ثم استمع إلى تسجيلك واحفظه أو احذفه.</translation>
-    </message>
-    <message>
         <source>Save your voices to a file…</source>
         <translation>احفظ أصواتك في ملف…</translation>
     </message>
@@ -1125,6 +1121,54 @@ Once they play, how often they find each letter on the first try, the letters th
     <message>
         <source>Keep or throw away your new take first, then choose.</source>
         <translation>احفظ تسجيلك الجديد أو احذفه أولًا، ثم اختر.</translation>
+    </message>
+    <message>
+        <source>Its name</source>
+        <translation>اسمه</translation>
+    </message>
+    <message>
+        <source>Its sound with a fatha</source>
+        <translation>صوته بالفتحة</translation>
+    </message>
+    <message>
+        <source>Its sound with a kasra</source>
+        <translation>صوته بالكسرة</translation>
+    </message>
+    <message>
+        <source>Its sound with a damma</source>
+        <translation>صوته بالضمة</translation>
+    </message>
+    <message>
+        <source>A word it starts</source>
+        <translation>كلمة تبدأ به</translation>
+    </message>
+    <message>
+        <source>A word with it in the middle</source>
+        <translation>كلمة هو في وسطها</translation>
+    </message>
+    <message>
+        <source>A word it ends</source>
+        <translation>كلمة تنتهي به</translation>
+    </message>
+    <message>
+        <source>The child hears your voice instead of the program&apos;s. Choose a letter; in each of its rows: listen, then record it in your voice (recording stops by itself after five seconds) or take it from a sound file, then listen to your take and keep it or throw it away.</source>
+        <translation>يسمع الطفل صوتك بدل صوت البرنامج. اختر حرفًا، وفي كل سطر من أسطره: استمع، ثم سجّله بصوتك (يتوقف التسجيل وحده بعد خمس ثوانٍ) أو خذه من ملف صوت، ثم استمع إلى تسجيلك واحفظه أو احذفه.</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>الحروف</translation>
+    </message>
+    <message>
+        <source>The letter %1: its name, its sounds with the short vowels and its words</source>
+        <translation>الحرف %1: اسمه، وأصواته بالحركات القصيرة، وكلماته</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>الإجابات</translation>
+    </message>
+    <message>
+        <source>The sounds of a right and of a wrong answer</source>
+        <translation>صوتا الإجابة الصحيحة والإجابة الخاطئة</translation>
     </message>
 </context>
 </TS>

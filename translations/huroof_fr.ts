@@ -40,10 +40,6 @@
         <translation>Ouvrir la fenêtre de l’enfant en plein écran et verrouillée&#xa0;: seul le geste d’un adulte (Ctrl+Maj+Q, puis maintenir un bouton 3 secondes) permet d’en sortir.</translation>
     </message>
     <message>
-        <source>Make FILE the sound NAME (1 to 28, the letter itself, yes or no), made even with the program&apos;s recordings, and exit.</source>
-        <translation>Faire du fichier FILE le son NAME (1 à 28, la lettre elle-même, yes ou no), mis au niveau des enregistrements du programme, et quitter.</translation>
-    </message>
-    <message>
         <source>Write every answer kept in the learning history as CSV to FILE (- for standard output) and exit.</source>
         <translation>Écrire toutes les réponses gardées dans l’historique d’apprentissage en CSV dans FILE (- pour la sortie standard) et quitter.</translation>
     </message>
@@ -82,6 +78,10 @@
     <message>
         <source>cannot open the voices: %1</source>
         <translation>impossible d’ouvrir la fenêtre des voix&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Make FILE the sound NAME (a letter&apos;s name: 1 to 28 or the letter itself; its sound with a short vowel: 2a, 2i, 2u or بَ; a word, or its id; yes or no), made even with the program&apos;s recordings, and exit.</source>
+        <translation>Faire du fichier FILE le son NAME (le nom d’une lettre&#xa0;: 1 à 28 ou la lettre elle-même, son son avec une voyelle brève&#xa0;: 2a, 2i, 2u ou بَ, un mot ou son identifiant, yes ou no), mis au niveau des enregistrements du programme, et quitter.</translation>
     </message>
 </context>
 <context>
@@ -882,10 +882,6 @@ Dès les premières réponses, vous verrez ici les lettres trouvées du premier 
         <translation>utilisation&#xa0;: huroof --import-voice NAME FILE</translation>
     </message>
     <message>
-        <source>%1 is not the name of a voice: write a number from 1 to 28, the letter itself, yes or no.</source>
-        <translation>%1 n’est pas le nom d’une voix&#xa0;: écrivez un nombre de 1 à 28, la lettre elle-même, yes ou no.</translation>
-    </message>
-    <message>
         <source>usage: huroof --export-voices FILE</source>
         <translation>utilisation&#xa0;: huroof --export-voices FILE</translation>
     </message>
@@ -903,6 +899,10 @@ Dès les premières réponses, vous verrez ici les lettres trouvées du premier 
     <message>
         <source>The import was stopped: nothing changed.</source>
         <translation>L’import a été arrêté&#xa0;: rien n’a changé.</translation>
+    </message>
+    <message>
+        <source>%1 is not the name of a voice: write a number from 1 to 28 or the letter itself for its name; 2a, 2i or 2u, or بَ بِ بُ, for its sound with a short vowel; a word (بيت) or its id; yes or no.</source>
+        <translation>%1 n’est pas le nom d’une voix&#xa0;: écrivez un nombre de 1 à 28 ou la lettre elle-même pour son nom, 2a, 2i ou 2u, ou بَ بِ بُ, pour son son avec une voyelle brève, un mot (بيت) ou son identifiant, yes ou no.</translation>
     </message>
 </context>
 <context>
@@ -996,10 +996,6 @@ Dès les premières réponses, vous verrez ici les lettres trouvées du premier 
         <translation>Enregistrer votre voix</translation>
     </message>
     <message>
-        <source>The child hears your voice instead of the program&apos;s. In each row: listen, then record the letter in your voice (recording stops by itself after five seconds) or take it from a sound file, then listen to your take and keep it or throw it away.</source>
-        <translation>L’enfant entend votre voix à la place de celle du programme. Sur chaque ligne&#xa0;: écoutez, puis enregistrez la lettre avec votre voix (l’enregistrement s’arrête tout seul après cinq secondes) ou prenez-la dans un fichier son, puis écoutez votre enregistrement et gardez-le ou jetez-le.</translation>
-    </message>
-    <message>
         <source>Save your voices to a file…</source>
         <translation>Sauvegarder vos voix dans un fichier…</translation>
     </message>
@@ -1081,6 +1077,54 @@ Dès les premières réponses, vous verrez ici les lettres trouvées du premier 
     <message>
         <source>Keep or throw away your new take first, then choose.</source>
         <translation>Gardez ou jetez d’abord votre nouvel enregistrement, puis choisissez.</translation>
+    </message>
+    <message>
+        <source>Its name</source>
+        <translation>Son nom</translation>
+    </message>
+    <message>
+        <source>Its sound with a fatha</source>
+        <translation>Son son avec une fatha</translation>
+    </message>
+    <message>
+        <source>Its sound with a kasra</source>
+        <translation>Son son avec une kasra</translation>
+    </message>
+    <message>
+        <source>Its sound with a damma</source>
+        <translation>Son son avec une damma</translation>
+    </message>
+    <message>
+        <source>A word it starts</source>
+        <translation>Un mot qui commence par elle</translation>
+    </message>
+    <message>
+        <source>A word with it in the middle</source>
+        <translation>Un mot qui l’a au milieu</translation>
+    </message>
+    <message>
+        <source>A word it ends</source>
+        <translation>Un mot qui finit par elle</translation>
+    </message>
+    <message>
+        <source>The child hears your voice instead of the program&apos;s. Choose a letter; in each of its rows: listen, then record it in your voice (recording stops by itself after five seconds) or take it from a sound file, then listen to your take and keep it or throw it away.</source>
+        <translation>L’enfant entend votre voix à la place de celle du programme. Choisissez une lettre. Sur chacune de ses lignes&#xa0;: écoutez, puis enregistrez-la avec votre voix (l’enregistrement s’arrête tout seul après cinq secondes) ou prenez-la dans un fichier son, puis écoutez votre enregistrement et gardez-le ou jetez-le.</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>The letter %1: its name, its sounds with the short vowels and its words</source>
+        <translation>La lettre %1&#xa0;: son nom, ses sons avec les voyelles brèves et ses mots</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>The sounds of a right and of a wrong answer</source>
+        <translation>Les sons d’une bonne et d’une mauvaise réponse</translation>
     </message>
 </context>
 </TS>

@@ -48,7 +48,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
              "then holding a button for 3 seconds) leaves it."));
     const QCommandLineOption importVoice(
         QStringLiteral("import-voice"),
-        CommandLine::tr("Make FILE the sound NAME (1 to 28, the letter itself, yes or no), made even with the program's "
+        CommandLine::tr("Make FILE the sound NAME (a letter's name: 1 to 28 or the letter itself; its sound with a "
+             "short vowel: 2a, 2i, 2u or بَ; a word, or its id; yes or no), made even with the program's "
              "recordings, and exit."),
         QStringLiteral("NAME"));
     const QCommandLineOption exportHistory(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/letters.h"
+
 #include <QString>
 
 #include <array>
@@ -25,11 +27,26 @@ constexpr Syllable syllable(int n)
     return {n / 3, Syllable::Vowel(n % 3)};
 }
 
-// Its recording, as the sound player is asked for it: "\syllables\2a.wav"
-// is بَ (the letter's number 1..28, then a, i or u for fatha, kasra or
-// damma).
-inline QString recordingOf(const Syllable &s)
+// Its name in its recording's file: "2a" is بَ (the letter's number 1..28,
+// then a, i or u for fatha, kasra or damma).
+inline QString syllableCode(const Syllable &s)
 {
     static constexpr std::array<char, 3> kVowels{'a', 'i', 'u'};
-    return QStringLiteral("\\syllables\\%1%2.wav").arg(s.letter + 1).arg(QLatin1Char(kVowels[std::size_t(s.vowel)]));
+    return QString::number(s.letter + 1) + QLatin1Char(kVowels[std::size_t(s.vowel)]);
+}
+
+// Its recording, as the sound player is asked for it: "\syllables\2a.wav".
+inline QString recordingOf(const Syllable &s)
+{
+    return QStringLiteral("\\syllables\\%1.wav").arg(syllableCode(s));
+}
+
+// As it is written: the letter and its vowel (بَ); the alif with its hamza
+// above, or below for the kasra (أَ إِ أُ).
+inline QString syllableText(const Syllable &s)
+{
+    static constexpr std::array<char16_t, 3> kMarks{u'\u064e', u'\u0650', u'\u064f'};
+    const char16_t letter = s.letter == 0 ? (s.vowel == Syllable::Vowel::Kasra ? u'\u0625' : u'\u0623')
+                                          : letterGlyph(s.letter).at(0).unicode();
+    return QString(QChar(letter)) + QChar(kMarks[std::size_t(s.vowel)]);
 }

@@ -1,7 +1,10 @@
 #include "voicefiles.h"
 
 #include "platform/datafolder.h"
+#include "platform/programfolder.h"
 #include "shell/letters.h"
+#include "sounds/syllables.h"
+#include "words/wordbook.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,13 +101,86 @@ QString copyWhole(const QString &from, const QString &to)
 
 } // namespace
 
+namespace {
+
+// The program's words, read the first time a voice needs them.
+const QList<Word> &programWords()
+{
+    static const QList<Word> words = loadWordTable(programFolder()).words;
+    return words;
+}
+
+Syllable syllableOfVoice(int voice)
+{
+    return syllable(voice - kFirstSyllableVoice);
+}
+
+} // namespace
+
+int voiceCount()
+{
+    return kFirstWordVoice + int(programWords().size());
+}
+
+VoiceKind voiceKind(int voice)
+{
+    if (voice < kLetterCount)
+        return VoiceKind::Name;
+    if (voice < kFirstSyllableVoice)
+        return VoiceKind::Answer;
+    if (voice < kFirstWordVoice)
+        return VoiceKind::Syllable;
+    return VoiceKind::Word;
+}
+
+int letterOfVoice(int voice)
+{
+    switch (voiceKind(voice)) {
+    case VoiceKind::Name:
+        return voice;
+    case VoiceKind::Answer:
+        return -1;
+    case VoiceKind::Syllable:
+        return syllableOfVoice(voice).letter;
+    case VoiceKind::Word:
+        return wordOfVoice(voice)->letter;
+    }
+    return -1;
+}
+
+QList<int> voicesOfLetter(int letter)
+{
+    QList<int> voices{letter};
+    for (int vowel = 0; vowel < 3; ++vowel)
+        voices << kFirstSyllableVoice + 3 * letter + vowel;
+    const QList<Word> &words = programWords();
+    for (int w = 0; w < words.size(); ++w) {
+        if (words[w].letter == letter)
+            voices << kFirstWordVoice + w;
+    }
+    return voices;
+}
+
+const Word *wordOfVoice(int voice)
+{
+    const int w = voice - kFirstWordVoice;
+    const QList<Word> &words = programWords();
+    return w >= 0 && w < words.size() ? &words[w] : nullptr;
+}
+
 QString voiceFile(int voice)
 {
-    if (voice == kRightVoice)
-        return QStringLiteral("yes.wav");
-    if (voice == kWrongVoice)
-        return QStringLiteral("no.wav");
-    return QStringLiteral("wa/%1.wav").arg(voice + 1);
+    switch (voiceKind(voice)) {
+    case VoiceKind::Name:
+        return QStringLiteral("wa/%1.wav").arg(voice + 1);
+    case VoiceKind::Answer:
+        return voice == kRightVoice ? QStringLiteral("yes.wav") : QStringLiteral("no.wav");
+    case VoiceKind::Syllable:
+        return QStringLiteral("syllables/%1.wav").arg(syllableCode(syllableOfVoice(voice)));
+    case VoiceKind::Word:
+        return QStringLiteral("words/%1.wav").arg(wordOfVoice(voice)->id);
+    }
+    return {};
 }
 
 QString voiceSoundName(int voice)
@@ -114,11 +190,17 @@ QString voiceSoundName(int voice)
 
 QString voiceTitle(int voice)
 {
-    if (voice == kRightVoice)
-        return VoiceFiles::tr("the right answer");
-    if (voice == kWrongVoice)
-        return VoiceFiles::tr("the wrong answer");
-    return letterGlyph(voice);
+    switch (voiceKind(voice)) {
+    case VoiceKind::Name:
+        return letterGlyph(voice);
+    case VoiceKind::Answer:
+        return voice == kRightVoice ? VoiceFiles::tr("the right answer") : VoiceFiles::tr("the wrong answer");
+    case VoiceKind::Syllable:
+        return syllableText(syllableOfVoice(voice));
+    case VoiceKind::Word:
+        return wordOfVoice(voice)->vowelled;
+    }
+    return {};
 }
 
 QString noVoice()
@@ -142,16 +224,31 @@ std::optional<int> voiceNamed(const QString &name)
         if (name == glyph || (glyph.size() > 1 && name == glyph.left(1)))
             return k;
     }
+    for (int s = 0; s < kSyllableCount; ++s) {
+        if (name == syllableCode(syllable(s)) || name == syllableText(syllable(s)))
+            return kFirstSyllableVoice + s;
+    }
+    const QList<Word> &words = programWords();
+    for (int w = 0; w < words.size(); ++w) {
+        if (name == words[w].id || name == words[w].word || name == words[w].vowelled)
+            return kFirstWordVoice + w;
+    }
     return std::nullopt;
 }
 
 QString voiceArgument(int voice)
 {
-    if (voice == kRightVoice)
-        return QStringLiteral("yes");
-    if (voice == kWrongVoice)
-        return QStringLiteral("no");
-    return QString::number(voice + 1);
+    switch (voiceKind(voice)) {
+    case VoiceKind::Name:
+        return QString::number(voice + 1);
+    case VoiceKind::Answer:
+        return voice == kRightVoice ? QStringLiteral("yes") : QStringLiteral("no");
+    case VoiceKind::Syllable:
+        return syllableCode(syllableOfVoice(voice));
+    case VoiceKind::Word:
+        return wordOfVoice(voice)->id;
+    }
+    return {};
 }
 
 bool nameIsNotText(const QString &path)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "shell/letters.h"
 #include "voices/take.h"
+#include "words/wordtable.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,32 +13,53 @@
 // is kept there without ever losing the voice that played before.
 namespace voices {
 
-// The 30 sounds a grown-up may replace: the 28 letters (voice 0 to 27, in
-// alphabetical order), then the right answer's (28) and the wrong answer's
-// (29).
-inline constexpr int kVoiceCount = 30;
+// The sounds a grown-up may replace, numbered: the 28 letters' names (voice
+// 0 to 27, in alphabetical order), the right answer's (28) and the wrong
+// answer's (29); then the letters' sounds with the short vowels (30 + 3 ×
+// letter + vowel: fatha, kasra, damma); then the words of the letter in a
+// word, in the word table's order.
 inline constexpr int kRightVoice = 28;
 inline constexpr int kWrongVoice = 29;
+inline constexpr int kFirstSyllableVoice = 30;
+inline constexpr int kFirstWordVoice = kFirstSyllableVoice + 3 * kLetterCount;
+
+// How many there are: with the words the program has (words.rcc beside it,
+// or a table compiled in under ":/words/"), read once.
+int voiceCount();
+
+enum class VoiceKind { Name, Answer, Syllable, Word };
+VoiceKind voiceKind(int voice);
+// The letter a voice belongs to (0..27; a word's is the letter it is asked
+// for); -1 for the answer sounds.
+int letterOfVoice(int voice);
+// The voices of letter k, in the order the voices window shows them: its
+// name, its three syllables, its words.
+QList<int> voicesOfLetter(int letter);
+// The word of a word's voice; for its picture.
+const Word *wordOfVoice(int voice);
 
 // The lowest rate a voice is taken at, from a file or in a pack: under it
 // (the telephone's) no voice can be understood.
 inline constexpr int kLowestVoiceRate = 8000;
 
 // The file of a voice inside a sounds folder: "wa/1.wav" ... "wa/28.wav",
-// "yes.wav", "no.wav".
+// "yes.wav", "no.wav", "syllables/2a.wav" (بَ), "words/<id>.wav".
 QString voiceFile(int voice);
 // The name the sound player is given for it ("\wa\1.wav", "\yes.wav").
 QString voiceSoundName(int voice);
 // What a grown-up calls it, as said inside a sentence ("Listen to %1"): the
-// letter, or the answer it marks ("the right answer"), in the grown-ups'
-// language.
+// letter, the syllable (بَ), the vowelled word, or the answer it marks ("the
+// right answer", in the grown-ups' language).
 QString voiceTitle(int voice);
 
 // A voice as a person names it on the command line: "1" ... "28", the
-// letter itself ("ب"), "yes" or "no". No value for anything else.
+// letter itself ("ب"), "yes" or "no"; a syllable as its file has it ("2a",
+// "2i", "2u") or written (بَ); a word by its id ("bayt") or written, with or
+// without its vowels. No value for anything else.
 std::optional<int> voiceNamed(const QString &name);
 
-// The name voiceNamed() takes for a voice: "1" … "28", "yes", "no".
+// The name voiceNamed() takes for a voice: "1" … "28", "yes", "no", "2a",
+// the word's id.
 QString voiceArgument(int voice);
 
 // Said when a take holds nothing but silence or noise, in the grown-ups'

@@ -97,7 +97,7 @@ QString waveProblem(const QByteArray &bytes)
 
 std::optional<int> voiceOfFile(const QString &name)
 {
-    for (int voice = 0; voice < kVoiceCount; ++voice) {
+    for (int voice = 0; voice < voiceCount(); ++voice) {
         if (voiceFile(voice) == name)
             return voice;
     }
@@ -523,7 +523,7 @@ Change exportPack(const VoiceFolder &folder, const QString &file)
     QList<Packed> files;
     QStringList sounds;
     qint64 total = 0;
-    for (int voice = 0; voice < kVoiceCount; ++voice) {
+    for (int voice = 0; voice < voiceCount(); ++voice) {
         if (!folder.hasOwn(voice))
             continue;
         const QString path = folder.filePath(voice);
@@ -574,7 +574,7 @@ Change exportPack(const VoiceFolder &folder, const QString &file)
     // Written over, a voice would be lost for a pack of itself; written
     // where a voice would be, it would be played as one. Under any name: a
     // link, a hard link.
-    for (int voice = 0; voice < kVoiceCount; ++voice) {
+    for (int voice = 0; voice < voiceCount(); ++voice) {
         const QFileInfo own(folder.filePath(voice));
         if (sameFile(file, own.filePath())
             || (!info.exists() && info.fileName() == own.fileName() && sameFile(info.absolutePath(), own.absolutePath())))

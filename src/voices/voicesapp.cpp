@@ -140,8 +140,9 @@ int runImportVoice(const QStringList &nameAndFile)
     const std::optional<int> voice = voices::voiceNamed(nameAndFile[0]);
     if (!voice) {
         std::fprintf(stderr, "huroof: %s\n",
-                     qUtf8Printable(VoicesApp::tr("%1 is not the name of a voice: write a number from 1 to 28, the "
-                                                  "letter itself, yes or no.")
+                     qUtf8Printable(VoicesApp::tr("%1 is not the name of a voice: write a number from 1 to 28 or the "
+                                                  "letter itself for its name; 2a, 2i or 2u, or بَ بِ بُ, for its "
+                                                  "sound with a short vowel; a word (بيت) or its id; yes or no.")
                                         .arg(nameAndFile[0])));
         return 2;
     }

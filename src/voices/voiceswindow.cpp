@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -31,7 +32,6 @@
 #include <chrono>
 
 using voices::Change;
-using voices::kVoiceCount;
 
 namespace {
 
@@ -119,18 +119,25 @@ const char *const kTakeWaits = QT_TRANSLATE_NOOP(
     "VoicesWindow", "Your new take is not kept yet: listen to it, then keep it or throw it away.");
 
 // From the largest picture there is (the @2x ones are found by QIcon), so
-// that it is sharp at every scale.
+// that it is sharp at every scale; a syllable has none, it is written.
 QIcon pictureOf(int voice)
 {
-    if (voice == voices::kRightVoice)
-        return QIcon(QString::fromLatin1(kTickPicture));
-    if (voice == voices::kWrongVoice)
-        return QIcon(QString::fromLatin1(kCrossPicture));
-    return QIcon(QString::fromLatin1(letterPicture(voice)));
+    switch (voices::voiceKind(voice)) {
+    case voices::VoiceKind::Name:
+        return QIcon(QString::fromLatin1(letterPicture(voice)));
+    case voices::VoiceKind::Answer:
+        return QIcon(QString::fromLatin1(voice == voices::kRightVoice ? kTickPicture : kCrossPicture));
+    case voices::VoiceKind::Syllable:
+        return {};
+    case voices::VoiceKind::Word:
+        return QIcon(QStringLiteral(":/words/pictures/words/%1.svg").arg(voices::wordOfVoice(voice)->picture));
+    }
+    return {};
 }
 
-// A row's name on its own (a label, a tooltip): the letter, or the answer
-// its sound marks. voices::voiceTitle() is the name inside a sentence.
+// A row's name on its own (a label, a tooltip): the letter, the syllable,
+// the word, or the answer its sound marks. voices::voiceTitle() is the name
+// inside a sentence.
 QString rowTitle(int voice)
 {
     if (voice == voices::kRightVoice)
@@ -138,6 +145,42 @@ QString rowTitle(int voice)
     if (voice == voices::kWrongVoice)
         return QCoreApplication::translate("VoicesWindow", "The wrong answer");
     return voices::voiceTitle(voice);
+}
+
+// What a row's sound is, above it: what the grown-up says when recording.
+QString rowCaption(int voice)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("VoicesWindow", text); };
+    static const char *const kName = QT_TRANSLATE_NOOP("VoicesWindow", "Its name");
+    switch (voices::voiceKind(voice)) {
+    case voices::VoiceKind::Name:
+        return tr(kName);
+    case voices::VoiceKind::Answer:
+        return rowTitle(voice);
+    case voices::VoiceKind::Syllable: {
+        static constexpr std::array<const char *, 3> kVowels{
+            QT_TRANSLATE_NOOP("VoicesWindow", "Its sound with a fatha"),
+            QT_TRANSLATE_NOOP("VoicesWindow", "Its sound with a kasra"),
+            QT_TRANSLATE_NOOP("VoicesWindow", "Its sound with a damma")};
+        return tr(kVowels[std::size_t((voice - voices::kFirstSyllableVoice) % 3)]);
+    }
+    case voices::VoiceKind::Word: {
+        static constexpr std::array<const char *, 3> kPlaces{
+            QT_TRANSLATE_NOOP("VoicesWindow", "A word it starts"),
+            QT_TRANSLATE_NOOP("VoicesWindow", "A word with it in the middle"),
+            QT_TRANSLATE_NOOP("VoicesWindow", "A word it ends")};
+        return tr(kPlaces[std::size_t(voices::wordOfVoice(voice)->position)]);
+    }
+    }
+    return {};
+}
+
+// The group of the letters' list a voice is found in: its letter, or the
+// answer sounds after the letters.
+int letterGroup(int voice)
+{
+    const int letter = voices::letterOfVoice(voice);
+    return letter < 0 ? kLetterCount : letter;
 }
 
 void paint(QWidget *widget, const QColor &paper, const QColor &ink = {})
@@ -161,8 +204,8 @@ VoicesWindow::VoicesWindow(VoicesServices services, QWidget *parent)
     setFont(grownUpsFont(11));
 
     auto *outer = new QVBoxLayout(this);
-    auto *intro = new QLabel(tr("The child hears your voice instead of the program's. In each row: listen, then "
-                                "record the letter in your voice (recording stops by itself after five seconds) or "
+    auto *intro = new QLabel(tr("The child hears your voice instead of the program's. Choose a letter; in each of its "
+                                "rows: listen, then record it in your voice (recording stops by itself after five seconds) or "
                                 "take it from a sound file, then listen to your take and keep it or throw it away."),
                              this);
     intro->setWordWrap(true);
@@ -201,104 +244,50 @@ VoicesWindow::VoicesWindow(VoicesServices services, QWidget *parent)
     m_message->hide();
     outer->addWidget(m_message);
 
+    // The letters on one side, the chosen letter's rows beside them.
+    auto *body = new QHBoxLayout;
+    outer->addLayout(body, 1);
+    m_groups = new QListWidget(this);
+    m_groups->setAccessibleName(tr("Letters"));
+    QFont letters = font();
+    if (letters.pointSizeF() > 0)
+        letters.setPointSizeF(letters.pointSizeF() * 1.8);
+    else
+        letters.setPixelSize(letters.pixelSize() * 9 / 5);
+    m_groups->setFont(letters);
+    for (int k = 0; k < kLetterCount; ++k) {
+        auto *item = new QListWidgetItem(letterGlyph(k), m_groups);
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setToolTip(tr("The letter %1: its name, its sounds with the short vowels and its words").arg(letterGlyph(k)));
+    }
+    auto *answers = new QListWidgetItem(tr("Answers"), m_groups);
+    answers->setFont(font());
+    answers->setTextAlignment(Qt::AlignCenter);
+    answers->setToolTip(tr("The sounds of a right and of a wrong answer"));
+    m_groups->setFixedWidth(std::max(QFontMetrics(letters).horizontalAdvance(QStringLiteral("ﻫـ")) * 3,
+                                     fontMetrics().horizontalAdvance(answers->text()) + 16)
+                            + m_groups->verticalScrollBar()->sizeHint().width() + 2 * m_groups->frameWidth());
+    body->addWidget(m_groups);
+
     m_scroll = new QScrollArea(this);
     m_scroll->setWidgetResizable(true);
     auto *list = new QWidget(m_scroll);
-    auto *rows = new QVBoxLayout(list);
-    rows->setSpacing(2);
-    const int side = kPictureSide;
+    m_pageList = new QVBoxLayout(list);
+    m_pageList->setContentsMargins(0, 0, 0, 0);
+    m_pageList->addStretch();
     // As wide as the widest badge, so that the buttons of rows stand in line.
-    int badgeWidth = 0;
     for (const Badge *badge : {&kProgramsVoice, &kOwnVoice, &kNewTake, &kRecordingNow})
-        badgeWidth = std::max(badgeWidth, fontMetrics().horizontalAdvance(tr(badge->text)));
-    for (int voice = 0; voice < kVoiceCount; ++voice) {
-        Row &row = m_rows[std::size_t(voice)];
-        // The row's name on its own, and inside a sentence.
-        const QString name = rowTitle(voice);
-        const QString title = voices::voiceTitle(voice);
-        row.frame = new QFrame(list);
-        row.frame->setAutoFillBackground(true);
-        row.frame->setAccessibleName(name);
-        auto *lines = new QVBoxLayout(row.frame);
-        lines->setContentsMargins(6, 3, 6, 3);
-        // The letters are their pictures; the answer sounds say what they
-        // are, on a line of their own above, so that every row's badge
-        // stands next to its picture.
-        if (voice >= voices::kRightVoice)
-            lines->addWidget(new QLabel(name, row.frame));
-        auto *line = new QHBoxLayout;
-        lines->addLayout(line);
-
-        auto *picture = new QLabel(row.frame);
-        picture->setFixedSize(side, side);
-        picture->setAlignment(Qt::AlignCenter);
-        picture->setPixmap(pictureOf(voice).pixmap(QSize(side, side), devicePixelRatioF()));
-        picture->setAccessibleName(name);
-        picture->setToolTip(name);
-        line->addWidget(picture);
-        // The badge and the buttons, on as many lines as the width needs.
-        auto *actions = new FlowLayout;
-        line->addLayout(actions, 1);
-
-        row.state = new QLabel(row.frame);
-        row.state->setAutoFillBackground(true);
-        row.state->setAlignment(Qt::AlignCenter);
-        row.state->setMargin(4);
-        row.state->setFixedWidth(badgeWidth + 16);
-        row.state->setMinimumHeight(kLeastButtonHeight);
-        row.state->setAccessibleName(tr("State of %1").arg(title));
-        actions->addWidget(row.state);
-
-        for (std::size_t a = 0; a < kActions.size(); ++a) {
-            auto *b = new QPushButton(iconOr(kActions[a].themeIcon, kActions[a].ownIcon), tr(kActions[a].caption),
-                                      row.frame);
-            b->setStyle(ButtonStyle::shared());
-            b->setAccessibleName(tr(kActions[a].accessible).arg(title));
-            b->setToolTip(b->accessibleName());
-            b->setAutoDefault(false);
-            b->setMinimumHeight(kLeastButtonHeight);
-            actions->addWidget(b);
-            row.buttons[a] = b;
-        }
-        row.meter = new QProgressBar(row.frame);
-        row.meter->setRange(0, 100);
-        row.meter->setTextVisible(false);
-        row.meter->setFixedSize(120, 14);
-        row.meter->setAccessibleName(tr("Sound level for %1").arg(title));
-        row.meter->setToolTip(tr("Sound level"));
-        actions->addWidget(row.meter);
-
-        row.message = new QLabel(row.frame);
-        row.message->setWordWrap(true);
-        row.message->setAccessibleName(tr("Message for %1").arg(title));
-        lines->addWidget(row.message);
-
-        const auto on = [&row, this, voice](Action action, void (VoicesWindow::*handler)(int)) {
-            connect(row.buttons[std::size_t(action)], &QPushButton::clicked, this, [this, voice, handler] {
-                (this->*handler)(voice);
-            });
-        };
-        on(Action::Hear, &VoicesWindow::hear);
-        on(Action::Record, &VoicesWindow::record);
-        // Stop ends the row's recording, or its import.
-        connect(row.buttons[std::size_t(Action::Stop)], &QPushButton::clicked, this, [this, voice] {
-            if (m_importing == voice) {
-                if (const auto stop = m_stopImport)
-                    stop();
-                return;
-            }
-            m_services.recorder.stop();
-            m_watchdog.start(kStoppedTakeComes);
-        });
-        on(Action::Keep, &VoicesWindow::keep);
-        on(Action::Discard, &VoicesWindow::discard);
-        on(Action::Import, &VoicesWindow::import);
-        on(Action::Revert, &VoicesWindow::revert);
-        rows->addWidget(row.frame);
-    }
-    rows->addStretch();
+        m_badgeWidth = std::max(m_badgeWidth, fontMetrics().horizontalAdvance(tr(badge->text)));
+    m_rows.resize(std::size_t(voices::voiceCount()));
+    m_pages.resize(kLetterCount + 1);
     m_scroll->setWidget(list);
-    outer->addWidget(m_scroll, 1);
+    body->addWidget(m_scroll, 1);
+    connect(m_groups, &QListWidget::currentRowChanged, this, [this](int group) {
+        if (group >= 0)
+            showGroup(group);
+    });
+    m_groups->setCurrentRow(0);
+    showGroup(0);
     m_meter = m_rows[0].meter;
 
     connect(&m_services.recorder, &Recorder::finished, this, &VoicesWindow::tookTake);
@@ -312,13 +301,15 @@ VoicesWindow::VoicesWindow(VoicesServices services, QWidget *parent)
     connect(&m_meterTimer, &QTimer::timeout, this,
             [this] { m_meter->setValue(int(m_services.recorder.level() * 100 + 0.5f)); });
     refresh();
-    // Wide enough for the widest row on one line, tall enough for every row,
-    // or, as is usual, as large as the screen's free area leaves room for
-    // beside the window manager's frame; the rows then wrap, and the list
-    // scrolls up and down.
-    QSize size(list->sizeHint().width() + m_scroll->verticalScrollBar()->sizeHint().width() + 40,
-               sizeHint().height() - m_scroll->sizeHint().height() + list->sizeHint().height()
-                   + 2 * m_scroll->frameWidth());
+    // Wide enough for the widest row on one line, tall enough for the rows
+    // of a letter with three words, or, as is usual, as large as the
+    // screen's free area leaves room for beside the window manager's frame;
+    // the rows then wrap, and the list scrolls up and down.
+    const QWidget *page = m_pages[0];
+    const int rowsShown = int(voices::voicesOfLetter(0).size());
+    const int tallest = page->sizeHint().height() * 7 / std::max(rowsShown, 1);
+    QSize size(m_groups->width() + list->sizeHint().width() + m_scroll->verticalScrollBar()->sizeHint().width() + 48,
+               sizeHint().height() - m_scroll->sizeHint().height() + tallest + 2 * m_scroll->frameWidth());
     if (const QScreen *screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 0.95);
     resize(size);
@@ -327,9 +318,164 @@ VoicesWindow::VoicesWindow(VoicesServices services, QWidget *parent)
 // Takes not kept are gone with the window, with the folder it made for them.
 VoicesWindow::~VoicesWindow() = default;
 
-QPushButton *VoicesWindow::button(int voice, Action action) const
+void VoicesWindow::makePage(int group)
 {
-    return m_rows.at(std::size_t(voice)).buttons[std::size_t(action)];
+    if (m_pages[std::size_t(group)])
+        return;
+    // Shown once its rows are in: a widget put into one already shown would
+    // show only later.
+    auto *page = new QWidget(m_scroll->widget());
+    page->hide();
+    auto *rows = new QVBoxLayout(page);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    const QList<int> voices = group < kLetterCount ? voices::voicesOfLetter(group)
+                                                   : QList<int>{voices::kRightVoice, voices::kWrongVoice};
+    for (const int voice : voices)
+        buildRow(voice, page, rows);
+    // In the groups' order, before the stretch that keeps the rows at the top.
+    int at = 0;
+    for (int g = 0; g < group; ++g)
+        at += m_pages[std::size_t(g)] ? 1 : 0;
+    m_pageList->insertWidget(at, page);
+    m_pages[std::size_t(group)] = page;
+    refresh();
+    page->setVisible(group == m_groups->currentRow());
+}
+
+void VoicesWindow::showGroup(int group)
+{
+    if (m_groups->currentRow() != group) {
+        m_groups->setCurrentRow(group); // comes back here
+        return;
+    }
+    makePage(group);
+    for (std::size_t g = 0; g < m_pages.size(); ++g) {
+        if (m_pages[g])
+            m_pages[g]->setVisible(int(g) == group);
+    }
+    m_scroll->verticalScrollBar()->setValue(0);
+}
+
+VoicesWindow::Row &VoicesWindow::rowOf(int voice)
+{
+    Row &row = m_rows.at(std::size_t(voice));
+    if (!row.frame)
+        makePage(letterGroup(voice));
+    return row;
+}
+
+void VoicesWindow::buildRow(int voice, QWidget *page, QVBoxLayout *rows)
+{
+    Row &row = m_rows[std::size_t(voice)];
+    const voices::VoiceKind kind = voices::voiceKind(voice);
+    // The row's name on its own, and inside a sentence.
+    const QString name = rowTitle(voice);
+    const QString title = voices::voiceTitle(voice);
+    row.frame = new QFrame(page);
+    row.frame->setAutoFillBackground(true);
+    row.frame->setAccessibleName(name);
+    auto *lines = new QVBoxLayout(row.frame);
+    lines->setContentsMargins(6, 3, 6, 3);
+    // What the row is, on a line of its own above, so that every row's badge
+    // stands next to its picture: a word written large, as the child sees
+    // it, then what it is.
+    auto *caption = new QHBoxLayout;
+    lines->addLayout(caption);
+    if (kind == voices::VoiceKind::Word) {
+        auto *written = new QLabel(title, row.frame);
+        QFont large = font();
+        large.setPixelSize(kPictureSide / 2);
+        written->setFont(large);
+        caption->addWidget(written);
+    }
+    caption->addWidget(new QLabel(rowCaption(voice), row.frame), 1);
+    auto *line = new QHBoxLayout;
+    lines->addLayout(line);
+
+    const int side = kPictureSide;
+    auto *picture = new QLabel(row.frame);
+    picture->setMinimumSize(side, side);
+    picture->setAlignment(Qt::AlignCenter);
+    if (kind == voices::VoiceKind::Syllable) {
+        // Written as the child sees it, large, vowel and all.
+        QFont written = font();
+        written.setPixelSize(side * 3 / 4);
+        picture->setFont(written);
+        picture->setText(title);
+    }
+    const QIcon icon = pictureOf(voice);
+    if (!icon.isNull())
+        picture->setPixmap(icon.pixmap(QSize(side, side), devicePixelRatioF()));
+    picture->setAccessibleName(name);
+    picture->setToolTip(name);
+    line->addWidget(picture);
+    // The badge and the buttons, on as many lines as the width needs.
+    auto *actions = new FlowLayout;
+    line->addLayout(actions, 1);
+
+    row.state = new QLabel(row.frame);
+    row.state->setAutoFillBackground(true);
+    row.state->setAlignment(Qt::AlignCenter);
+    row.state->setMargin(4);
+    row.state->setFixedWidth(m_badgeWidth + 16);
+    row.state->setMinimumHeight(kLeastButtonHeight);
+    row.state->setAccessibleName(tr("State of %1").arg(title));
+    actions->addWidget(row.state);
+
+    for (std::size_t a = 0; a < kActions.size(); ++a) {
+        auto *b = new QPushButton(iconOr(kActions[a].themeIcon, kActions[a].ownIcon), tr(kActions[a].caption),
+                                  row.frame);
+        b->setStyle(ButtonStyle::shared());
+        b->setAccessibleName(tr(kActions[a].accessible).arg(title));
+        b->setToolTip(b->accessibleName());
+        b->setAutoDefault(false);
+        b->setMinimumHeight(kLeastButtonHeight);
+        actions->addWidget(b);
+        row.buttons[a] = b;
+    }
+    row.meter = new QProgressBar(row.frame);
+    row.meter->setRange(0, 100);
+    row.meter->setTextVisible(false);
+    row.meter->setFixedSize(120, 14);
+    row.meter->setAccessibleName(tr("Sound level for %1").arg(title));
+    row.meter->setToolTip(tr("Sound level"));
+    actions->addWidget(row.meter);
+
+    row.message = new QLabel(row.frame);
+    row.message->setWordWrap(true);
+    row.message->setAccessibleName(tr("Message for %1").arg(title));
+    lines->addWidget(row.message);
+
+    const auto on = [&row, this, voice](Action action, void (VoicesWindow::*handler)(int)) {
+        connect(row.buttons[std::size_t(action)], &QPushButton::clicked, this, [this, voice, handler] {
+            (this->*handler)(voice);
+        });
+    };
+    on(Action::Hear, &VoicesWindow::hear);
+    on(Action::Record, &VoicesWindow::record);
+    // Stop ends the row's recording, or its import.
+    connect(row.buttons[std::size_t(Action::Stop)], &QPushButton::clicked, this, [this, voice] {
+        if (m_importing == voice) {
+            if (const auto stop = m_stopImport)
+                stop();
+            return;
+        }
+        m_services.recorder.stop();
+        m_watchdog.start(kStoppedTakeComes);
+    });
+    on(Action::Keep, &VoicesWindow::keep);
+    on(Action::Discard, &VoicesWindow::discard);
+    on(Action::Import, &VoicesWindow::import);
+    on(Action::Revert, &VoicesWindow::revert);
+    rows->addWidget(row.frame);
+}
+
+QPushButton *VoicesWindow::button(int voice, Action action)
+{
+    if (m_groups->currentRow() != letterGroup(voice))
+        showGroup(letterGroup(voice));
+    return rowOf(voice).buttons[std::size_t(action)];
 }
 
 QString VoicesWindow::message() const
@@ -337,14 +483,14 @@ QString VoicesWindow::message() const
     return m_message->text();
 }
 
-QString VoicesWindow::messageOf(int voice) const
+QString VoicesWindow::messageOf(int voice)
 {
-    return m_rows.at(std::size_t(voice)).message->text();
+    return rowOf(voice).message->text();
 }
 
-QString VoicesWindow::stateOf(int voice) const
+QString VoicesWindow::stateOf(int voice)
 {
-    return m_rows.at(std::size_t(voice)).state->text();
+    return rowOf(voice).state->text();
 }
 
 std::optional<voices::VoiceFolder> VoicesWindow::newTakes()
@@ -366,6 +512,8 @@ void VoicesWindow::say(const QString &message)
     // A row's message lasts until the next, wherever that is said; a take
     // waiting to be kept or thrown away always says so.
     for (Row &row : m_rows) {
+        if (!row.frame)
+            continue;
         row.message->setText(row.take ? tr(kTakeWaits) : QString());
         row.message->setVisible(!row.message->text().isEmpty());
     }
@@ -374,7 +522,9 @@ void VoicesWindow::say(const QString &message)
 void VoicesWindow::sayIn(int voice, const QString &message)
 {
     say({});
-    Row &row = m_rows[std::size_t(voice)];
+    Row &row = rowOf(voice);
+    if (m_groups->currentRow() != letterGroup(voice))
+        showGroup(letterGroup(voice));
     row.message->setText(message);
     row.message->setVisible(!message.isEmpty());
     // Once the row has grown to show its message.
@@ -520,7 +670,7 @@ void VoicesWindow::importPack()
         return;
     const voices::PackOutcome outcome = voices::importPack(m_services.folder, file);
     // Takes not yet kept for the voices the pack brought are the pack's now.
-    for (int voice = 0; voice < kVoiceCount; ++voice) {
+    for (int voice = 0; voice < voices::voiceCount(); ++voice) {
         if (outcome.replaced.contains(m_services.folder.filePath(voice)))
             discard(voice);
     }
@@ -544,8 +694,10 @@ void VoicesWindow::revert(int voice)
 void VoicesWindow::refresh()
 {
     const bool busy = m_recording >= 0 || m_importing >= 0;
-    for (int voice = 0; voice < kVoiceCount; ++voice) {
+    for (int voice = 0; voice < int(m_rows.size()); ++voice) {
         Row &row = m_rows[std::size_t(voice)];
+        if (!row.frame)
+            continue;
         const bool own = m_services.folder.hasOwn(voice);
         const bool fresh = row.take.has_value();
         const bool recordingThis = m_recording == voice;

@@ -8,10 +8,13 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 #include <memory>
 #include <optional>
 
 class QFrame;
+class QListWidget;
+class QVBoxLayout;
 class LanguageChoice;
 class QLabel;
 class QProgressBar;
@@ -42,13 +45,16 @@ struct VoicesServices
     std::function<QString()> choosePackToOpen;
 };
 
-// The grown-ups' window for their own voice: one row for each of the 30
-// sounds, showing its picture, whose voice it plays now (a badge), and only
-// what can be done in that state: hear it, record a take (it stops by
-// itself after 5 s), import a file, or go back to the program's voice;
-// while recording, stop; with a new take, hear, keep or throw it away. The
-// row being recorded or holding a new take stands out, with its message in
-// it.
+// The grown-ups' window for their own voice. Its sounds are found letter
+// by letter: a list of the 28 letters, and the answer sounds apart; the
+// letter chosen shows a row for each of its sounds (its name, its three
+// syllables, its words). A row shows its picture, whose voice it plays now
+// (a badge), and only what can be done in that state: hear it, record a
+// take (it stops by itself after 5 s), import a file, or go back to the
+// program's voice; while recording, stop; with a new take, hear, keep or
+// throw it away. The row being recorded or holding a new take stands out,
+// with its message in it. A letter's rows are made the first time it is
+// shown.
 class VoicesWindow : public QWidget
 {
     Q_OBJECT
@@ -58,7 +64,12 @@ public:
 
     // The buttons of a row, by what they do; for tests.
     enum class Action { Hear, Record, Stop, Keep, Discard, Import, Revert };
-    QPushButton *button(int voice, Action action) const;
+    // The voice's letter (or the answer sounds) is shown first.
+    QPushButton *button(int voice, Action action);
+    // The list of letters, and the answer sounds last.
+    QListWidget *groups() const { return m_groups; }
+    // Shows the rows of a letter (0..27), or the answer sounds' (28).
+    void showGroup(int group);
     // The buttons for voice packs: all of the grown-up's voices to one file,
     // and from one.
     QPushButton *exportPackButton() const { return m_exportPack; }
@@ -68,8 +79,8 @@ public:
     // nothing is.
     QString message() const;
     // The row's own message; empty when it has none.
-    QString messageOf(int voice) const;
-    QString stateOf(int voice) const;
+    QString messageOf(int voice);
+    QString stateOf(int voice);
     const QProgressBar *meter() const { return m_meter; }
 
 private:
@@ -99,12 +110,21 @@ private:
     // Says it in the voice's row alone, and brings the row into sight.
     void sayIn(int voice, const QString &message);
     void refresh();
+    // The voice's row, made with its letter's rows where they are not yet.
+    Row &rowOf(int voice);
+    // Makes a group's rows, shown only if it is the group chosen.
+    void makePage(int group);
+    void buildRow(int voice, QWidget *page, QVBoxLayout *rows);
     // Where takes not yet kept lie; made when the first is. No value when it
     // cannot be made.
     std::optional<voices::VoiceFolder> newTakes();
 
     VoicesServices m_services;
-    std::array<Row, voices::kVoiceCount> m_rows;
+    std::vector<Row> m_rows;       // by voice; a row not made yet has no frame
+    std::vector<QWidget *> m_pages; // by group; made when first shown
+    QVBoxLayout *m_pageList = nullptr;
+    QListWidget *m_groups = nullptr;
+    int m_badgeWidth = 0;
     QLabel *m_message = nullptr;
     QProgressBar *m_meter = nullptr; // the recording row's
     QScrollArea *m_scroll = nullptr;

@@ -125,6 +125,20 @@ void TestVoiceFiles::namesOnTheCommandLine_data()
     QTest::newRow("heh alone") << "ه" << 25 << "wa/26.wav";
     QTest::newRow("yes") << "yes" << voices::kRightVoice << "yes.wav";
     QTest::newRow("no") << "no" << voices::kWrongVoice << "no.wav";
+    // The syllables: by their files' names, and as they are written.
+    QTest::newRow("syllable") << "2a" << 33 << "syllables/2a.wav";
+    QTest::newRow("last syllable") << "28u" << voices::kFirstWordVoice - 1 << "syllables/28u.wav";
+    QTest::newRow("syllable written") << "بِ" << 34 << "syllables/2i.wav";
+    QTest::newRow("alif with kasra") << "إِ" << 31 << "syllables/1i.wav";
+    QTest::newRow("alif with damma") << "أُ" << 32 << "syllables/1u.wav";
+    QTest::newRow("no such vowel") << "2e" << -1 << "";
+    QTest::newRow("no such letter's syllable") << "29a" << -1 << "";
+    QTest::newRow("a letter without its vowel's mark") << "إ" << -1 << "";
+    // The words (the test's own table): by id, written, and vowelled.
+    QTest::newRow("word by id") << "arnab" << voices::kFirstWordVoice << "words/arnab.wav";
+    QTest::newRow("word written") << "بيت" << voices::kFirstWordVoice + 1 << "words/bayt.wav";
+    QTest::newRow("word vowelled") << "شَمْسٌ" << voices::kFirstWordVoice + 2 << "words/shams.wav";
+    QTest::newRow("word not in the table") << "qalam" << -1 << "";
     QTest::newRow("zero") << "0" << -1 << "";
     QTest::newRow("past the last") << "29" << -1 << "";
     QTest::newRow("leading zero") << "01" << -1 << "";
@@ -149,7 +163,7 @@ void TestVoiceFiles::theProgramsLoudnessIsItsRecordings()
 {
     // Takes are brought to the median loudness of the program's recordings.
     std::vector<double> levels;
-    for (int voice = 0; voice < voices::kVoiceCount; ++voice) {
+    for (int voice = 0; voice < voices::kFirstSyllableVoice; ++voice) {
         QString error;
         const std::optional<voices::Take> take =
             voices::readSoundFile(QStringLiteral(HUROOF_SOUNDS "/") + voices::voiceFile(voice), &error);
@@ -410,7 +424,14 @@ void TestVoiceFiles::commandLineImport_data()
     QTest::newRow("by number") << "3" << "voice" << 0 << "wa/3.wav";
     QTest::newRow("by letter") << "ث" << "voice" << 0 << "wa/4.wav";
     QTest::newRow("the right answer") << "yes" << "voice" << 0 << "yes.wav";
+    // The program's own syllables and words, by their files' names and
+    // as they are written.
+    QTest::newRow("a syllable") << "2u" << "voice" << 0 << "syllables/2u.wav";
+    QTest::newRow("a syllable, written") << "إِ" << "voice" << 0 << "syllables/1i.wav";
+    QTest::newRow("a word") << "shams" << "voice" << 0 << "words/shams.wav";
+    QTest::newRow("a word, written") << "شمس" << "voice" << 0 << "words/shams.wav";
     QTest::newRow("not a voice") << "31" << "voice" << 2 << "";
+    QTest::newRow("not a word") << "shamsu" << "voice" << 2 << "";
     QTest::newRow("silence") << "3" << "silence" << 1 << "";
     QTest::newRow("missing file") << "3" << "missing" << 1 << "";
 }

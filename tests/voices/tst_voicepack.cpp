@@ -39,6 +39,10 @@ using voices::VoiceFolder;
 
 namespace {
 
+// بَ, and بيت in the test's word table (and the program's).
+constexpr int kBa = voices::kFirstSyllableVoice + 3;
+constexpr int kBayt = voices::kFirstWordVoice + 1;
+
 // A 16-bit PCM WAVE file's header, for `data` bytes of sound.
 QByteArray waveHeader(int channels, int rate, quint32 data)
 {
@@ -306,7 +310,8 @@ private slots:
     void theCommandLine();
 
 private:
-    // Own voices for the letters 2 and 28 and both answers, in `path`.
+    // Own voices for the letters 2 and 28, both answers, a syllable and a
+    // word, in `path`.
     VoiceFolder ownVoices(const QString &path);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -330,6 +335,9 @@ VoiceFolder TestVoicePack::ownVoices(const QString &path)
     writeBytes(folder.filePath(27), wave(2, 48000, 2400, 500));
     writeBytes(folder.filePath(voices::kRightVoice), wave(1, 22050, 2205, 700));
     writeBytes(folder.filePath(voices::kWrongVoice), wave(1, 8000, 800, 200));
+    // بَ, and a word (بيت), in folders of their own.
+    writeBytes(folder.filePath(kBa), wave(1, 44100, 4410, 400));
+    writeBytes(folder.filePath(kBayt), wave(1, 44100, 8820, 250));
     return folder;
 }
 
@@ -347,7 +355,7 @@ void TestVoicePack::anExportedPackImportsByteForByte()
     const voices::PackOutcome imported = voices::importPack(to, file);
     QVERIFY2(imported.ok(), qPrintable(imported.error));
     QCOMPARE(imported.replaced, (QStringList{to.filePath(1), to.filePath(27), to.filePath(voices::kRightVoice),
-                                             to.filePath(voices::kWrongVoice)}));
+                                             to.filePath(voices::kWrongVoice), to.filePath(kBa), to.filePath(kBayt)}));
     QVERIFY(imported.unchanged.isEmpty());
     QMap<QString, QByteArray> own = listing(from.path());
     own.remove("wa/6.wav.old");
@@ -364,7 +372,8 @@ void TestVoicePack::anyUnzipReadsAPack()
     unzip.start("unzip", {"-Z1", file});
     QVERIFY(unzip.waitForFinished());
     QCOMPARE(unzip.exitCode(), 0);
-    const QStringList names{"huroof-voices.json", "wa/2.wav", "wa/28.wav", "yes.wav", "no.wav"};
+    const QStringList names{"huroof-voices.json", "wa/2.wav",          "wa/28.wav",     "yes.wav",
+                            "no.wav",             "syllables/2a.wav", "words/bayt.wav"};
     QCOMPARE(QString::fromUtf8(unzip.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), names);
     unzip.start("unzip", {"-tq", file});
     QVERIFY(unzip.waitForFinished());
@@ -402,7 +411,7 @@ void TestVoicePack::aPackOverOwnVoicesKeepsThemAsOld()
 
     const voices::PackOutcome imported = voices::importPack(home, file);
     QVERIFY2(imported.ok(), qPrintable(imported.error));
-    QCOMPARE(imported.replaced.size(), 4);
+    QCOMPARE(imported.replaced.size(), 6);
     const QMap<QString, QByteArray> after = listing(home.path());
     for (const char *name : {"wa/2.wav", "wa/28.wav", "yes.wav", "no.wav"})
         QCOMPARE(after.value(name), teachers.value(name));
@@ -411,8 +420,8 @@ void TestVoicePack::aPackOverOwnVoicesKeepsThemAsOld()
     // No own voice played there: the one set aside stays as it was.
     QCOMPARE(after.value("wa/28.wav.old"), before.value("wa/28.wav.old"));
     QCOMPARE(after.value("wa/3.wav"), before.value("wa/3.wav"));
-    QCOMPARE(after.keys(), (QStringList{"no.wav", "wa/2.wav", "wa/2.wav.old", "wa/28.wav", "wa/28.wav.old", "wa/3.wav",
-                                        "yes.wav", "yes.wav.old"}));
+    QCOMPARE(after.keys(), (QStringList{"no.wav", "syllables/2a.wav", "wa/2.wav", "wa/2.wav.old", "wa/28.wav",
+                                        "wa/28.wav.old", "wa/3.wav", "words/bayt.wav", "yes.wav", "yes.wav.old"}));
 }
 
 void TestVoicePack::aPackInZip64FormImports()
@@ -445,7 +454,7 @@ void TestVoicePack::aVoiceAlreadyThePacksIsLeftAlone()
     const voices::PackOutcome again = voices::importPack(home, file);
     QVERIFY2(again.ok(), qPrintable(again.error));
     QVERIFY(again.replaced.isEmpty());
-    QCOMPARE(again.unchanged.size(), 4);
+    QCOMPARE(again.unchanged.size(), 6);
     QCOMPARE(listing(home.path()), once);
     QCOMPARE(once.value("wa/2.wav.old"), wave(1, 44100, 441, 900));
 }
@@ -708,7 +717,7 @@ void TestVoicePack::exportRefuses()
     QString file = m_dir->filePath("out/pack.zip");
     QDir().mkpath(m_dir->filePath("out"));
     if (made == "old") {
-        for (int voice : {1, 27, voices::kRightVoice, voices::kWrongVoice})
+        for (int voice : {1, 27, voices::kRightVoice, voices::kWrongVoice, kBa, kBayt})
             QVERIFY(folder.revert(voice).ok());
     } else if (made == "ogg") {
         writeBytes(folder.filePath(2), QByteArray("OggS\0\x02", 6) + QByteArray(200, 'x'));
@@ -821,7 +830,7 @@ void TestVoicePack::theCommandLine()
     const VoiceFolder theirs(child + "/huroof/voices");
     QCOMPARE(imported.out.split('\n', Qt::SkipEmptyParts),
              (QStringList{theirs.filePath(1), theirs.filePath(27), theirs.filePath(voices::kRightVoice),
-                          theirs.filePath(voices::kWrongVoice)}));
+                          theirs.filePath(voices::kWrongVoice), theirs.filePath(kBa), theirs.filePath(kBayt)}));
     QVERIFY(imported.err.isEmpty());
     QCOMPARE(listing(theirs.path()), listing(own.path()));
 

@@ -5,6 +5,7 @@
 #include "i18n/languagechoice.h"
 #include "platform/sdlsoundplayer.h"
 #include "shell/form1.h"
+#include "shell/letters.h"
 #include "voices/recorder.h"
 #include "voices/voicesapp.h"
 #include "voices/voiceswindow.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QPushButton>
@@ -110,6 +112,8 @@ private slots:
     void init();
     void aTakeIsHeardThenKept();
     void aTakeThrownAwayLeavesNothing();
+    void eachSoundIsFoundUnderItsLetter_data();
+    void eachSoundIsFoundUnderItsLetter();
     void aTakeWithoutAVoiceIsRefused();
     void takesNeverTouchWhatIsNotTheirs();
     void noMicrophoneLeavesTheRestWorking();
@@ -226,6 +230,61 @@ void TestVoices::aTakeIsHeardThenKept()
     QVERIFY(!w->button(3, Action::Keep)->isEnabled());
     QTest::mouseClick(w->button(3, Action::Hear), Qt::LeftButton);
     QCOMPARE(m_sound.played.last(), QStringLiteral("\\wa\\4.wav"));
+}
+
+// A grown-up chooses a letter in the list and finds there its name, its
+// three syllables and its words (the answer sounds after the letters); a
+// take is heard and kept under the sound's own name.
+void TestVoices::eachSoundIsFoundUnderItsLetter_data()
+{
+    QTest::addColumn<int>("voice");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QStringList>("rows"); // the group's rows, in order
+    QTest::addColumn<QString>("file");
+    const QStringList ba{"ب", "بَ", "بِ", "بُ", "أَرْنَبٌ"};
+    QTest::newRow("a name") << 1 << 1 << ba << "wa/2.wav";
+    QTest::newRow("a syllable") << voices::kFirstSyllableVoice + 5 << 1 << ba << "syllables/2u.wav";
+    QTest::newRow("a word") << voices::kFirstWordVoice << 1 << ba << "words/arnab.wav";
+    QTest::newRow("the alif's kasra") << voices::kFirstSyllableVoice + 1 << 0 << QStringList{"أ", "أَ", "إِ", "أُ"}
+                                      << "syllables/1i.wav";
+    QTest::newRow("a word in the middle") << voices::kFirstWordVoice + 1 << 27
+                                          << QStringList{"ي", "يَ", "يِ", "يُ", "بَيْتٌ"} << "words/bayt.wav";
+    QTest::newRow("an answer") << int(voices::kWrongVoice) << kLetterCount
+                               << QStringList{"الإجابة الصحيحة", "الإجابة الخاطئة"} << "no.wav";
+}
+
+void TestVoices::eachSoundIsFoundUnderItsLetter()
+{
+    QFETCH(int, voice);
+    QFETCH(int, group);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, file);
+    const QString folder = m_dir->filePath("voices");
+    auto w = window(folder);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QListWidget *letters = w->groups();
+    QCOMPARE(letters->count(), kLetterCount + 1);
+    letters->scrollToItem(letters->item(group));
+    QTest::mouseClick(letters->viewport(), Qt::LeftButton, {}, letters->visualItemRect(letters->item(group)).center());
+    QCOMPARE(letters->currentRow(), group);
+    QStringList shown;
+    for (const QFrame *frame : w->findChildren<QFrame *>()) {
+        if (frame->isVisible() && !frame->inherits("QAbstractScrollArea") && frame->findChild<QPushButton *>())
+            shown << frame->accessibleName();
+    }
+    QCOMPARE(shown, rows);
+
+    QVERIFY(w->button(voice, Action::Record)->isVisible());
+    QTest::mouseClick(w->button(voice, Action::Record), Qt::LeftButton);
+    m_recorder.give(spoken(0.4, 0.5, 0.4, -30));
+    const QString takes = newTakesFolder(folder);
+    QCOMPARE(m_sound.played, QStringList{"\\" + takes + "\\" + QString(file).replace('/', '\\')});
+    QTest::mouseClick(w->button(voice, Action::Keep), Qt::LeftButton);
+    QVERIFY(QFileInfo(folder + "/" + file).size() > 44 + 2 * 44100 * 4 / 10);
+    QCOMPARE(letters->currentRow(), group);
+    QTest::mouseClick(w->button(voice, Action::Hear), Qt::LeftButton);
+    QCOMPARE(m_sound.played.last(), "\\" + QString(file).replace('/', '\\'));
 }
 
 void TestVoices::aTakeThrownAwayLeavesNothing()
@@ -447,7 +506,7 @@ void TestVoices::eachMessageIsSaidInOnePlace()
         QTest::mouseClick(w->importPackButton(), Qt::LeftButton);
 
     QStringList rows;
-    for (int v = 0; v < voices::kVoiceCount; ++v) {
+    for (int v = 0; v < voices::voiceCount(); ++v) {
         if (!w->messageOf(v).isEmpty())
             rows << QString::number(v);
     }
@@ -662,31 +721,43 @@ void TestVoices::fitsTheScreen()
     QTest::qWait(100);
     const QString outside = outsideTheFreeArea(*w);
     QVERIFY2(outside.isEmpty(), qPrintable(outside));
+    // Every letter's rows, and the answer sounds'.
     auto *list = w->findChild<QScrollArea *>();
-    QVERIFY(!list->horizontalScrollBar()->isVisible());
-    const QRect inView(list->viewport()->mapToGlobal(QPoint(0, 0)), list->viewport()->size());
-    for (int voice = 0; voice < voices::kVoiceCount; ++voice) {
-        for (Action a : {Action::Hear, Action::Record, Action::Stop, Action::Keep, Action::Discard, Action::Import,
-                         Action::Revert}) {
-            const QPushButton *b = w->button(voice, a);
-            const int left = b->mapToGlobal(QPoint(0, 0)).x();
-            QVERIFY2(!b->isVisible() || (left >= inView.left() && left + b->width() - 1 <= inView.right()),
-                     qPrintable(QStringLiteral("%1 of row %2 at %3, %4 wide, in %5 to %6")
-                                    .arg(b->text())
-                                    .arg(voice)
-                                    .arg(left)
-                                    .arg(b->width())
-                                    .arg(inView.left())
-                                    .arg(inView.right())));
+    for (int group = 0; group <= kLetterCount; ++group) {
+        w->showGroup(group);
+        QTest::qWait(0);
+        const QString where = group < kLetterCount ? letterGlyph(group) : QStringLiteral("answers");
+        QVERIFY2(!list->horizontalScrollBar()->isVisible(), qPrintable(where));
+        const QRect inView(list->viewport()->mapToGlobal(QPoint(0, 0)), list->viewport()->size());
+        const QList<int> shown = group < kLetterCount ? voices::voicesOfLetter(group)
+                                                      : QList<int>{voices::kRightVoice, voices::kWrongVoice};
+        for (const int voice : shown) {
+            for (Action a : {Action::Hear, Action::Record, Action::Stop, Action::Keep, Action::Discard, Action::Import,
+                             Action::Revert}) {
+                const QPushButton *b = w->button(voice, a);
+                const int left = b->mapToGlobal(QPoint(0, 0)).x();
+                QVERIFY2(!b->isVisible() || (left >= inView.left() && left + b->width() - 1 <= inView.right()),
+                         qPrintable(QStringLiteral("%1 of row %2 at %3, %4 wide, in %5 to %6")
+                                        .arg(b->text())
+                                        .arg(voice)
+                                        .arg(left)
+                                        .arg(b->width())
+                                        .arg(inView.left())
+                                        .arg(inView.right())));
+            }
         }
+        const QStringList cut = textsNotWhole(w.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(where + ": " + cut.join('\n')));
     }
-    const QStringList cut = textsNotWhole(w.get());
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    w->showGroup(5);
+    QTest::qWait(0);
     // Between a letter's picture and its badge, no more than a spacing's
     // room.
+    bool found = false;
     for (const QLabel *label : w->findChildren<QLabel *>()) {
-        if (label->text() != w->stateOf(5))
+        if (label->text() != w->stateOf(5) || label->parentWidget()->accessibleName() != letterGlyph(5))
             continue;
+        found = true;
         const QLabel *picture = nullptr;
         for (const QLabel *other : label->parentWidget()->findChildren<QLabel *>()) {
             if (!other->pixmap().isNull())
@@ -698,6 +769,7 @@ void TestVoices::fitsTheScreen()
         QVERIFY2(gap <= 20, qPrintable(QString::number(gap)));
         break;
     }
+    QVERIFY(found);
 }
 
 // With no icon theme (a plain window manager) every button has an icon;
@@ -964,7 +1036,7 @@ void TestVoices::nothingPlaysWhileRecording()
         QThread::msleep(400);
         QSignalSpy finished(&recorder, &Recorder::finished);
         QTest::mouseClick(w.button(3, Action::Record), Qt::LeftButton);
-        for (int voice = 0; voice < voices::kVoiceCount; ++voice)
+        for (int voice = 0; voice < voices::voiceCount(); ++voice)
             QVERIFY(!w.button(voice, Action::Hear)->isEnabled());
         QVERIFY(finished.wait(6000));
         QVERIFY2(w.button(3, Action::Keep)->isEnabled(), qPrintable(w.messageOf(3)));
