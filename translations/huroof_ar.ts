@@ -1144,7 +1144,7 @@ Once they play, how often they find each letter on the first try, the letters th
     </message>
     <message>
         <source>A word with it in the middle</source>
-        <translation>كلمة هو في وسطها</translation>
+        <translation>كلمة يتوسّطها</translation>
     </message>
     <message>
         <source>A word it ends</source>

@@ -2,7 +2,9 @@
 // and importing a file, which must never lose the voice that played before.
 #include "i18n/language.h"
 #include "voices/import.h"
+#include "sounds/syllables.h"
 #include "voices/voicefiles.h"
+#include "words/wordbook.h"
 #include "voices/voicesapp.h"
 
 #include <QDir>
@@ -82,6 +84,7 @@ private slots:
     void init();
     void namesOnTheCommandLine_data();
     void namesOnTheCommandLine();
+    void theModesPlayTheVoicesFiles();
     void theProgramsLoudnessIsItsRecordings();
     void importMakesTheFileEven_data();
     void importMakesTheFileEven();
@@ -157,6 +160,22 @@ void TestVoiceFiles::namesOnTheCommandLine()
     QCOMPARE(found.value_or(-1), voice);
     if (found)
         QCOMPARE(voices::voiceFile(*found), file);
+}
+
+// A grown-up's voice is kept where each mode of the child's window asks
+// the player for that sound: the letters' names, the syllables, the words.
+void TestVoiceFiles::theModesPlayTheVoicesFiles()
+{
+    QCOMPARE(voices::voiceCount(), voices::kFirstWordVoice + 5);
+    for (int k = 0; k < kLetterCount; ++k)
+        QCOMPARE(voices::voiceSoundName(k), recordingOf(k));
+    for (int s = 0; s < kSyllableCount; ++s)
+        QCOMPARE(voices::voiceSoundName(voices::kFirstSyllableVoice + s), recordingOf(syllable(s)));
+    const QList<Word> words = loadWordTable({}).words;
+    for (int w = 0; w < words.size(); ++w) {
+        QCOMPARE(voices::voiceSoundName(voices::kFirstWordVoice + w), recordingOf(words[w]));
+        QCOMPARE(voices::letterOfVoice(voices::kFirstWordVoice + w), words[w].letter);
+    }
 }
 
 void TestVoiceFiles::theProgramsLoudnessIsItsRecordings()
