@@ -559,6 +559,22 @@ Once they play, how often they find each letter on the first try, the letters th
         <comment>the share axis&apos;s labels: %1 the number</comment>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>The map shows:</source>
+        <translation>تعرض الخريطة:</translation>
+    </message>
+    <message>
+        <source>The letters&apos; names</source>
+        <translation>أسماء الحروف</translation>
+    </message>
+    <message>
+        <source>Their sounds with the short vowels</source>
+        <translation>أصواتها بالحركات القصيرة</translation>
+    </message>
+    <message>
+        <source>The letters in words</source>
+        <translation>الحروف في الكلمات</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

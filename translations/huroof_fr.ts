@@ -531,6 +531,22 @@ Dès les premières réponses, vous verrez ici les lettres trouvées du premier 
         <comment>the share axis&apos;s labels: %1 the number</comment>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>The map shows:</source>
+        <translation>La carte montre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The letters&apos; names</source>
+        <translation>Les noms des lettres</translation>
+    </message>
+    <message>
+        <source>Their sounds with the short vowels</source>
+        <translation>Leurs sons avec les voyelles brèves</translation>
+    </message>
+    <message>
+        <source>The letters in words</source>
+        <translation>Les lettres dans les mots</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

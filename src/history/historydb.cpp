@@ -340,11 +340,27 @@ const QString kInPeriod = QStringLiteral(" child = :child AND time >= :since ");
 
 // The report is of the letters by name: the answers of the modes that ask
 // a letter by its name. Schema 1 held the contest's alone.
-QString byName(QSqlDatabase db)
+QString ofAsked(QSqlDatabase db, Asked asked)
 {
     QSqlQuery q(db);
     const bool hasMode = q.exec(QStringLiteral("PRAGMA user_version")) && q.next() && q.value(0).toInt() >= 2;
-    return hasMode ? QStringLiteral(" AND mode IN ('contest', 'practice') ") : QString();
+    // Before the modes were kept, every answer was the contest's.
+    if (!hasMode)
+        return asked == Asked::Names ? QString() : QStringLiteral(" AND 0 ");
+    switch (asked) {
+    case Asked::Names:
+        break;
+    case Asked::Sounds:
+        return QStringLiteral(" AND mode = 'sounds' ");
+    case Asked::Words:
+        return QStringLiteral(" AND mode = 'words' ");
+    }
+    return QStringLiteral(" AND mode IN ('contest', 'practice') ");
+}
+
+QString byName(QSqlDatabase db)
+{
+    return ofAsked(db, Asked::Names);
 }
 
 // A CSV field: quoted when it must be; a text a spreadsheet would take for
@@ -524,12 +540,12 @@ QString add(QSqlDatabase db, const Answer &answer)
     return writing.commit();
 }
 
-std::array<LetterScore, 28> letterScores(QSqlDatabase db, int child, const Period &period)
+std::array<LetterScore, 28> letterScores(QSqlDatabase db, int child, const Period &period, Asked asked)
 {
     std::array<LetterScore, 28> scores{};
     QSqlQuery q = select(db,
                          QStringLiteral("SELECT asked, COUNT(*), SUM(right) FROM answers WHERE") + kInPeriod
-                             + byName(db) + QStringLiteral("AND wrong_tries = 0 GROUP BY asked"),
+                             + ofAsked(db, asked) + QStringLiteral("AND wrong_tries = 0 GROUP BY asked"),
                          child, period);
     while (q.next()) {
         const int asked = q.value(0).toInt();
@@ -567,9 +583,10 @@ QList<Day> days(QSqlDatabase db, int child, const Period &period)
     return list;
 }
 
-int answerCount(QSqlDatabase db, int child, const Period &period)
+int answerCount(QSqlDatabase db, int child, const Period &period, Asked asked)
 {
-    QSqlQuery q = select(db, QStringLiteral("SELECT COUNT(*) FROM answers WHERE") + kInPeriod + byName(db), child, period);
+    QSqlQuery q = select(db, QStringLiteral("SELECT COUNT(*) FROM answers WHERE") + kInPeriod + ofAsked(db, asked),
+                         child, period);
     return q.next() ? q.value(0).toInt() : 0;
 }
 

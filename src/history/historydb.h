@@ -101,13 +101,19 @@ struct Day
     int firstTryRight = 0;
 };
 
-// The report's figures are of the letters by name: the contest's and
-// practice's answers, not those of the letters' sounds or of words.
-std::array<LetterScore, 28> letterScores(QSqlDatabase db, int child, const Period &period);
+// What a child was asked of the letters: their names (the contest's and
+// practice's answers), their sounds with the short vowels, or to find them
+// in words.
+enum class Asked { Names, Sounds, Words };
+
+// The report's figures are of the letters by name, but for the letter map,
+// which shows any of the three.
+std::array<LetterScore, 28> letterScores(QSqlDatabase db, int child, const Period &period,
+                                         Asked asked = Asked::Names);
 // Wrong answers by letter asked and letter clicked, the most frequent first.
 QList<Confusion> confusions(QSqlDatabase db, int child, const Period &period);
 QList<Day> days(QSqlDatabase db, int child, const Period &period);
-int answerCount(QSqlDatabase db, int child, const Period &period);
+int answerCount(QSqlDatabase db, int child, const Period &period, Asked asked = Asked::Names);
 
 // Every answer of a child, oldest first, of the modes this program knows.
 QList<Answer> answers(QSqlDatabase db, int child);

@@ -22,6 +22,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
+#include <QButtonGroup>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLocale>
@@ -197,8 +199,29 @@ ProgressWindow::ProgressWindow(ProgressServices services, QWidget *parent)
     QGroupBox *letters = group(tr("Letters: found on the first try?"), content);
     m_letters = new LetterMap(letters);
     // At its own size where reading starts, in any language; what it draws
-    // is the board as the child sees it.
-    static_cast<QVBoxLayout *>(letters->layout())->addWidget(m_letters, 0, Qt::AlignLeft);
+    // is the board as the child sees it. Beside it where there is room (no
+    // more height asked of a laptop's screen), else under it: what it shows.
+    auto *mapRow = new FlowLayout(nullptr, 16);
+    mapRow->addWidget(m_letters);
+    auto *choice = new QWidget(letters);
+    auto *mapChoices = new QVBoxLayout(choice);
+    mapChoices->setContentsMargins(0, 0, 0, 0);
+    mapChoices->addWidget(new QLabel(tr("The map shows:"), choice));
+    m_mapOf = new QButtonGroup(choice);
+    const std::array<std::pair<history::Asked, QString>, 3> asked{{
+        {history::Asked::Names, tr("The letters' names")},
+        {history::Asked::Sounds, tr("Their sounds with the short vowels")},
+        {history::Asked::Words, tr("The letters in words")},
+    }};
+    for (const auto &[what, text] : asked) {
+        auto *button = new QRadioButton(text, choice);
+        m_mapOf->addButton(button, int(what));
+        mapChoices->addWidget(button);
+    }
+    m_mapOf->button(int(history::Asked::Names))->setChecked(true);
+    connect(m_mapOf, &QButtonGroup::idClicked, this, [this] { fillMap(); });
+    mapRow->addWidget(choice);
+    static_cast<QVBoxLayout *>(letters->layout())->addLayout(mapRow);
     letters->layout()->addWidget(
         note(tr("Under each letter: times answered right on the first try / times asked."), letters));
     // The colours answer the question over the map; "known" is practice's
@@ -582,7 +605,11 @@ void ProgressWindow::refresh()
     const history::Period p = period();
     // A child who played, if not in this period, has a report (of nothing
     // lately) and a plan: what is due is most worth seeing after a pause.
-    if (!m_open || history::answerCount(db(), child, {}) == 0) {
+    // Any answer counts here: a child who has only heard the letters' sounds
+    // or looked for them in words has a map to show.
+    const auto answered = [&](history::Asked asked) { return history::answerCount(db(), child, {}, asked) > 0; };
+    if (!m_open
+        || !(answered(history::Asked::Names) || answered(history::Asked::Sounds) || answered(history::Asked::Words))) {
         m_empty->setText(m_open ? tr("%1 has not answered in the contest or in practice yet.\n"
                                      "Once they play, how often they find each letter on the first try, the letters they "
                                      "mix up and their practice plan show here.")
@@ -594,7 +621,6 @@ void ProgressWindow::refresh()
         return;
     }
     showPage(m_scroll);
-    m_letters->setScores(history::letterScores(db(), child, p));
     const QList<history::Confusion> confusions = history::confusions(db(), child, p);
     m_confusion->setConfusions(confusions);
     m_confusion->setVisible(!confusions.isEmpty());
@@ -607,6 +633,16 @@ void ProgressWindow::refresh()
     m_confusionText->setText(lines.isEmpty() ? tr("No letters mixed up in this period.") : lines.join(QLatin1Char('\n')));
     fillChart(history::days(db(), child, p));
     fillPlan(child);
+    fillMap();
+}
+
+void ProgressWindow::fillMap()
+{
+    const int child = m_report->currentData().isValid() ? m_report->currentData().toInt() : history::kDefaultChild;
+    const auto asked = history::Asked(m_mapOf->checkedId());
+    m_letters->setScores(history::letterScores(db(), child, period(), asked));
+    // Known is practice's word, of the names alone.
+    m_letters->setKnown(asked == history::Asked::Names ? m_known : std::bitset<28>());
 }
 
 namespace {
@@ -721,7 +757,7 @@ void ProgressWindow::fillPlan(int child)
     scheduler.start();
     const practice::Plan plan = scheduler.plan(now.toSecsSinceEpoch(), int(today().toJulianDay()));
     // The report's letters say "known" in practice's meaning, and only there.
-    m_letters->setKnown(plan.knownLetters);
+    m_known = plan.knownLetters;
     const Qt::LayoutDirection direction = layoutDirection();
     PlanPage page(direction);
 

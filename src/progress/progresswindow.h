@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include <bitset>
+
 #include <functional>
 
 class ConfusionMap;
@@ -13,6 +15,7 @@ class QCheckBox;
 class LanguageChoice;
 class LetterMap;
 class QChartView;
+class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -76,6 +79,9 @@ public:
     QCheckBox *fullScreenBox() const { return m_fullScreen; }
     LanguageChoice *languageChoice() const { return m_language; }
     const LetterMap *letterMap() const { return m_letters; }
+    // What the letter map shows: the letters' names, their sounds, or the
+    // letters in words.
+    QButtonGroup *mapChoice() const { return m_mapOf; }
     const ConfusionMap *confusionMap() const { return m_confusion; }
     const QList<ChartDay> &chartDays() const { return m_days; }
     // The runs of days the share line joins: never across a day without
@@ -103,6 +109,7 @@ private:
     void fillChildren();
     void fillChart(const QList<history::Day> &played);
     void fillPlan(int child);
+    void fillMap();
     void newLettersChosen(int index);
     void fitToScreen();
     int neededHeight();
@@ -131,6 +138,8 @@ private:
     QTabWidget *m_side = nullptr;
     QWidget *m_settings = nullptr;
     LetterMap *m_letters = nullptr;
+    QButtonGroup *m_mapOf = nullptr; // by history::Asked
+    std::bitset<28> m_known;         // practice's, of the names
     ConfusionMap *m_confusion = nullptr;
     QLabel *m_confusionText = nullptr;
     QLabel *m_today = nullptr;

@@ -625,6 +625,17 @@ void TestHistory::onlyAnswersByNameTellWhatANameIsKnown()
     QVERIFY(history::confusions(r.db(), history::kDefaultChild, all).isEmpty());
     QCOMPARE(history::answerCount(r.db(), history::kDefaultChild, all), 3);
     QCOMPARE(history::days(r.db(), history::kDefaultChild, all).size(), 3);
+    // The letter map shows the sounds' and the words' answers on asking.
+    const auto sounds = history::letterScores(r.db(), history::kDefaultChild, all, history::Asked::Sounds);
+    QCOMPARE(sounds[1].firstTries, 1);
+    QCOMPARE(sounds[1].firstTryRight, 1);
+    QCOMPARE(sounds[8].firstTries, 1);
+    QCOMPARE(sounds[8].firstTryRight, 0);
+    const auto words = history::letterScores(r.db(), history::kDefaultChild, all, history::Asked::Words);
+    QCOMPARE(words[1].firstTries, 1);
+    QCOMPARE(words[8].firstTries, 0);
+    QCOMPARE(history::answerCount(r.db(), history::kDefaultChild, all, history::Asked::Sounds), 2);
+    QCOMPARE(history::answerCount(r.db(), history::kDefaultChild, all, history::Asked::Words), 1);
 
     // Practice is given every answer, and takes those by name alone.
     const QList<Answer> recalled = history::answers(r.db(), history::kDefaultChild);

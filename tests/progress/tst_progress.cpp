@@ -37,6 +37,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QButtonGroup>
+#include <QAbstractButton>
 #include <QTest>
 
 #include "support/screen.h"
@@ -73,10 +75,11 @@ void choose(QComboBox *list, int index)
     emit list->activated(index);
 }
 
-void play(QSqlDatabase db, const QList<Played> &answers)
+void play(QSqlDatabase db, const QList<Played> &answers, Answer::Mode mode = Answer::Mode::Contest)
 {
     for (const Played &p : answers) {
         Answer a;
+        a.mode = mode;
         a.time = kNow.addDays(-p.daysAgo).toUTC();
         a.asked = p.asked;
         a.clicked = p.clicked;
@@ -100,6 +103,7 @@ private slots:
     void periods_data();
     void periods();
     void lettersColouredByFirstTries();
+    void theMapShowsNamesSoundsOrWords();
     void confusionsInWords();
     void practicePlanInWords_data();
     void practicePlanInWords();
@@ -245,6 +249,40 @@ void TestProgress::lettersColouredByFirstTries()
     QCOMPARE(w->letterMap()->colourOf(5).hsvSaturation(), 0);
     w->periodList()->setCurrentIndex(int(ProgressWindow::Period::All));
     QCOMPARE(w->letterMap()->colourOf(5), shareColour(0.0));
+}
+
+// A parent chooses what the letter map shows: the letters' names (the
+// contest's and practice's answers), their sounds, or the letters in
+// words; "known" is said of the names alone. A child who has only heard
+// the sounds has a report.
+void TestProgress::theMapShowsNamesSoundsOrWords()
+{
+    // The sounds: ب missed at its first try, ث found at once.
+    play(db(), {{0, 2, 3, 0}, {1, 4, 4, 0}}, Answer::Mode::Sounds);
+    auto w = window();
+    QVERIFY(!w->showsEmptyState());
+    QCOMPARE(w->mapChoice()->checkedId(), int(history::Asked::Names));
+    QCOMPARE(w->letterMap()->colourOf(1).hsvSaturation(), 0);
+    w->mapChoice()->button(int(history::Asked::Sounds))->click();
+    QCOMPARE(w->letterMap()->colourOf(1), shareColour(0.0));
+    QCOMPARE(w->letterMap()->colourOf(3), shareColour(1.0));
+
+    // ب by name, known to practice; ت found in a word.
+    for (int daysAgo : {9, 6, 3})
+        play(db(), {{daysAgo, 2, 2, 0}});
+    play(db(), {{0, 3, 3, 0}}, Answer::Mode::Words);
+    w->refresh();
+    QCOMPARE(w->mapChoice()->checkedId(), int(history::Asked::Sounds));
+    QCOMPARE(w->letterMap()->colourOf(1), shareColour(0.0));
+    QVERIFY(!w->letterMap()->marksKnown(1));
+    w->mapChoice()->button(int(history::Asked::Names))->click();
+    QCOMPARE(w->letterMap()->colourOf(1), shareColour(1.0));
+    QVERIFY(w->letterMap()->marksKnown(1));
+    QCOMPARE(w->letterMap()->colourOf(2).hsvSaturation(), 0);
+    w->mapChoice()->button(int(history::Asked::Words))->click();
+    QCOMPARE(w->letterMap()->colourOf(2), shareColour(1.0));
+    QCOMPARE(w->letterMap()->colourOf(1).hsvSaturation(), 0);
+    QVERIFY(!w->letterMap()->marksKnown(1));
 }
 
 void TestProgress::confusionsInWords()
