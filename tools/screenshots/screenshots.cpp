@@ -118,6 +118,13 @@ int main(int argc, char *argv[])
     save(form, folder + QStringLiteral("/fullscreen.png"));
     form.setFullScreen(false);
 
+    // The letter in a word: a picture and its word, the letter asked in
+    // another colour.
+    mode->setListIndex(4);
+    form.ttx_Timer();
+    QApplication::processEvents();
+    save(form, folder + QStringLiteral("/words.png"));
+
     // A week of contests: most letters learnt, a few still confused.
     QTemporaryDir historyFolder;
     const QString historyPath = historyFolder.filePath(QStringLiteral("history.sqlite"));
@@ -157,14 +164,14 @@ int main(int argc, char *argv[])
     for (const QString language : {"ar", "en"}) {
         i18n::useLanguage(language);
         const QString suffix = language == QLatin1String("ar") ? QString() : QLatin1Char('-') + language;
-        // The voices window: the grown-up's own ب kept, a new take of ت to keep
-        // or throw away.
+        // The voices window at the letter ب: the grown-up's own name of it
+        // kept, a new take of بَ to keep or throw away.
         QTemporaryDir voicesFolder;
         ScriptedRecorder recorder;
         VoicesWindow voicesWindow(VoicesServices{sound, recorder, voices::VoiceFolder(voicesFolder.path()), {}, {}, {}, {}, {}});
         voicesWindow.show();
         using Action = VoicesWindow::Action;
-        for (int voice : {1, 2}) {
+        for (int voice : {1, voices::kFirstSyllableVoice + 3}) {
             voicesWindow.button(voice, Action::Record)->click();
             voicesWindow.button(voice, Action::Stop)->click();
             QApplication::processEvents();
