@@ -1186,5 +1186,16 @@ Once they play, how often they find each letter on the first try, the letters th
         <source>The sounds of a right and of a wrong answer</source>
         <translation>صوتا الإجابة الصحيحة والإجابة الخاطئة</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, %n sound(s) in your voice</source>
+        <translation>
+            <numerusform>%1، لا صوت بصوتك</numerusform>
+            <numerusform>%1، صوت واحد بصوتك</numerusform>
+            <numerusform>%1، صوتان بصوتك</numerusform>
+            <numerusform>%1، %n أصوات بصوتك</numerusform>
+            <numerusform>%1، %n صوتًا بصوتك</numerusform>
+            <numerusform>%1، %n صوت بصوتك</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

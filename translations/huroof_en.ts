@@ -95,5 +95,12 @@
             <numerusform>%n sounds taken from the file; your earlier voices are kept aside.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1, %n sound(s) in your voice</source>
+        <translation>
+            <numerusform>%1, %n sound in your voice</numerusform>
+            <numerusform>%1, %n sounds in your voice</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

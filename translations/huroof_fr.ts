@@ -1142,5 +1142,12 @@ Dès les premières réponses, vous verrez ici les lettres trouvées du premier 
         <source>The sounds of a right and of a wrong answer</source>
         <translation>Les sons d’une bonne et d’une mauvaise réponse</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, %n sound(s) in your voice</source>
+        <translation>
+            <numerusform>%1, %n son avec votre voix</numerusform>
+            <numerusform>%1, %n sons avec votre voix</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

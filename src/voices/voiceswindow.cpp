@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QFrame>
@@ -264,7 +265,12 @@ VoicesWindow::VoicesWindow(VoicesServices services, QWidget *parent)
     answers->setFont(font());
     answers->setTextAlignment(Qt::AlignCenter);
     answers->setToolTip(tr("The sounds of a right and of a wrong answer"));
-    m_groups->setFixedWidth(std::max(QFontMetrics(letters).horizontalAdvance(QStringLiteral("ﻫـ")) * 3,
+    // Every entry has room for the tick, ticked or not, so the letters stand
+    // in line.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    m_noIcon = QIcon(blank);
+    m_groups->setFixedWidth(style()->pixelMetric(QStyle::PM_SmallIconSize) + 4 + std::max(QFontMetrics(letters).horizontalAdvance(QStringLiteral("ﻫـ")) * 3,
                                      fontMetrics().horizontalAdvance(answers->text()) + 16)
                             + m_groups->verticalScrollBar()->sizeHint().width() + 2 * m_groups->frameWidth());
     body->addWidget(m_groups);
@@ -724,6 +730,18 @@ void VoicesWindow::refresh()
         show(Action::Discard, fresh, !busy);
         show(Action::Import, settled, !busy);
         show(Action::Revert, settled && own, !busy);
+    }
+    // The letters holding a voice of the grown-up's own are ticked.
+    for (int group = 0; group <= kLetterCount; ++group) {
+        const QList<int> voices = group < kLetterCount ? voices::voicesOfLetter(group)
+                                                       : QList<int>{voices::kRightVoice, voices::kWrongVoice};
+        const auto own = std::count_if(voices.begin(), voices.end(),
+                                       [this](int voice) { return m_services.folder.hasOwn(voice); });
+        QListWidgetItem *item = m_groups->item(group);
+        item->setIcon(own > 0 ? QIcon(QStringLiteral(":/icons/keep.svg")) : m_noIcon);
+        const QString name = group < kLetterCount ? letterGlyph(group) : tr("Answers");
+        item->setData(Qt::AccessibleTextRole,
+                      own > 0 ? tr("%1, %n sound(s) in your voice", "", int(own)).arg(name) : name);
     }
     m_importPack->setEnabled(!busy);
     const bool waiting = std::any_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.take.has_value(); });

@@ -3,6 +3,7 @@
 #include "voices/take.h"
 #include "voices/voicefiles.h"
 
+#include <QIcon>
 #include <QTimer>
 #include <QWidget>
 
@@ -125,6 +126,7 @@ private:
     QVBoxLayout *m_pageList = nullptr;
     QListWidget *m_groups = nullptr;
     int m_badgeWidth = 0;
+    QIcon m_noIcon; // a letter's in the list with no voice of the grown-up's
     QLabel *m_message = nullptr;
     QProgressBar *m_meter = nullptr; // the recording row's
     QScrollArea *m_scroll = nullptr;

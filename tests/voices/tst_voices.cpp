@@ -274,6 +274,9 @@ void TestVoices::eachSoundIsFoundUnderItsLetter()
             shown << frame->accessibleName();
     }
     QCOMPARE(shown, rows);
+    // The letter is ticked in the list once it holds a voice of one's own.
+    const auto ownSaid = [&] { return letters->item(group)->data(Qt::AccessibleTextRole).toString(); };
+    QCOMPARE(ownSaid(), letters->item(group)->text());
 
     QVERIFY(w->button(voice, Action::Record)->isVisible());
     QTest::mouseClick(w->button(voice, Action::Record), Qt::LeftButton);
@@ -283,6 +286,11 @@ void TestVoices::eachSoundIsFoundUnderItsLetter()
     QTest::mouseClick(w->button(voice, Action::Keep), Qt::LeftButton);
     QVERIFY(QFileInfo(folder + "/" + file).size() > 44 + 2 * 44100 * 4 / 10);
     QCOMPARE(letters->currentRow(), group);
+    QVERIFY2(ownSaid().startsWith(letters->item(group)->text() + "، "), qPrintable(ownSaid()));
+    for (int other = 0; other <= kLetterCount; ++other) {
+        if (other != group)
+            QCOMPARE(letters->item(other)->data(Qt::AccessibleTextRole).toString(), letters->item(other)->text());
+    }
     QTest::mouseClick(w->button(voice, Action::Hear), Qt::LeftButton);
     QCOMPARE(m_sound.played.last(), "\\" + QString(file).replace('/', '\\'));
 }
