@@ -42,6 +42,9 @@ int main(int argc, char *argv[])
     switch (command.action) {
     case CommandLine::Action::Version:
         std::printf("huroof %s\n", HUROOF_VERSION);
+        // CC BY asks for the pictures' makers to be named wherever they go.
+        std::printf("The words' pictures: Twemoji, (c) Twitter, Inc and other contributors, CC-BY 4.0\n"
+                    "(https://creativecommons.org/licenses/by/4.0/).\n");
         return 0;
     case CommandLine::Action::Help:
     case CommandLine::Action::Wrong:

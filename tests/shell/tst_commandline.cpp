@@ -65,6 +65,7 @@ void TestCommandLine::answersWithoutAWindow_data()
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "--export-history <FILE>";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << "--import-voice <NAME>";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "huroof 1.";
+    QTest::newRow("--version, the pictures' makers") << QStringList{"--version"} << 0 << "Twemoji";
     QTest::newRow("--help, the voice packs") << QStringList{"--help"} << 0 << "--import-voices <FILE>";
     QTest::newRow("a typo") << QStringList{"--import-voise", "3", "ba.wav"} << 2 << "import-voise";
     QTest::newRow("an unknown short option") << QStringList{"-x"} << 2 << "'x'";
