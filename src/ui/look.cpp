@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QFileInfo>
 #include <QIcon>
+#include <QFile>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -77,6 +78,10 @@ QIcon programIcon()
 
 QPixmap readPicture(const QString &path)
 {
+    // A denser picture that is not there (classroom@2x.bmp) is no picture,
+    // and nothing to warn of.
+    if (!QFile::exists(path))
+        return {};
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());

@@ -25,6 +25,7 @@ QIcon programIcon();
 // guess, Qt loads every image plugin installed to ask each whether it
 // reads the file (an SVG reader and its library among them), and the
 // child's window would carry them all from its start.
+// A null picture where there is none.
 QPixmap readPicture(const QString &path);
 
 // Whether the child's window opens filling the screen (locked), as a
