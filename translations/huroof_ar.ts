@@ -269,10 +269,6 @@
         <translation>تفتح نافذة الطفل بملء الشاشة ولا يخرجه منها ما يضغطه من مفاتيح. للخروج: Ctrl+Shift+Q ثم أمسك الزر الذي يظهر ثلاث ثوانٍ.</translation>
     </message>
     <message>
-        <source>Answers in the contest and in practice are kept under the name of the child who “plays now”; the “Report” choice changes only what this window shows.</source>
-        <translation>إجابات المسابقة والتمرين تُحفظ باسم الطفل الذي «يلعب الآن»؛ واختيار «تقرير» يغيّر ما تعرضه هذه النافذة فقط.</translation>
-    </message>
-    <message>
         <source>Message</source>
         <translation>رسالة</translation>
     </message>
@@ -574,6 +570,10 @@ Once they play, how often they find each letter on the first try, the letters th
     <message>
         <source>The letters in words</source>
         <translation>الحروف في الكلمات</translation>
+    </message>
+    <message>
+        <source>Every answer is kept under the name of the child who “plays now”; the “Report” choice changes only what this window shows.</source>
+        <translation>كل إجابة تُحفظ باسم الطفل الذي «يلعب الآن»؛ واختيار «تقرير» يغيّر ما تعرضه هذه النافذة فقط.</translation>
     </message>
 </context>
 <context>

@@ -265,10 +265,6 @@
         <translation>La fenêtre de l’enfant s’ouvre en plein écran, et aucune touche pressée par l’enfant ne l’en fait sortir. Pour en sortir&#xa0;: Ctrl+Shift+Q, puis maintenez enfoncé pendant trois secondes le bouton qui apparaît.</translation>
     </message>
     <message>
-        <source>Answers in the contest and in practice are kept under the name of the child who “plays now”; the “Report” choice changes only what this window shows.</source>
-        <translation>Les réponses du concours et de l’entraînement sont enregistrées au nom de l’enfant qui «&#xa0;joue maintenant&#xa0;»&#xa0;; le choix «&#xa0;Bilan&#xa0;» ne change que ce qu’affiche cette fenêtre.</translation>
-    </message>
-    <message>
         <source>Message</source>
         <translation>Message</translation>
     </message>
@@ -546,6 +542,10 @@ Dès les premières réponses, vous verrez ici les lettres trouvées du premier 
     <message>
         <source>The letters in words</source>
         <translation>Les lettres dans les mots</translation>
+    </message>
+    <message>
+        <source>Every answer is kept under the name of the child who “plays now”; the “Report” choice changes only what this window shows.</source>
+        <translation>Chaque réponse est enregistrée au nom de l’enfant qui «&#xa0;joue maintenant&#xa0;»&#xa0;; le choix «&#xa0;Bilan&#xa0;» ne change que ce qu’affiche cette fenêtre.</translation>
     </message>
 </context>
 <context>

@@ -155,8 +155,8 @@ ProgressWindow::ProgressWindow(ProgressServices services, QWidget *parent)
     auto *report = new FlowLayout(nullptr, 12);
     report->addWidget(named(reportLabel, m_report, this));
     report->addWidget(named(periodLabel, m_period, this));
-    report->addWidget(note(tr("Answers in the contest and in practice are kept under the name of the child who "
-                              "“plays now”; the “Report” choice changes only what this window shows."),
+    report->addWidget(note(tr("Every answer is kept under the name of the child who “plays now”; the “Report” choice "
+                              "changes only what this window shows."),
                            this),
                       1);
     outer->addLayout(report);
