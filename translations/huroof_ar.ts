@@ -894,6 +894,10 @@ Once they play, how often they find each letter on the first try, the letters th
         <source>this file&apos;s name is not UTF-8 text, so the program cannot open it: rename it, then import it.</source>
         <translation>اسم هذا الملف ليس نصًا بترميز UTF-8، فلا يستطيع البرنامج فتحه: غيّر اسمه، ثم استورده.</translation>
     </message>
+    <message>
+        <source>Left out, as this version of the program has no such word: %1.</source>
+        <translation>تُرك، لأن هذا الإصدار من البرنامج ليس فيه هذه الكلمة: %1.</translation>
+    </message>
 </context>
 <context>
     <name>VoicesApp</name>

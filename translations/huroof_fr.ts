@@ -858,6 +858,10 @@ Dès les premières réponses, vous verrez ici les lettres trouvées du premier 
         <source>this file&apos;s name is not UTF-8 text, so the program cannot open it: rename it, then import it.</source>
         <translation>le nom de ce fichier n’est pas du texte UTF-8, le programme ne peut donc pas l’ouvrir&#xa0;: renommez-le, puis importez-le.</translation>
     </message>
+    <message>
+        <source>Left out, as this version of the program has no such word: %1.</source>
+        <translation>Laissé de côté, car cette version du programme n’a pas ce mot&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>VoicesApp</name>

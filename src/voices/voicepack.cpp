@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtEndian>
 
@@ -102,6 +103,15 @@ std::optional<int> voiceOfFile(const QString &name)
             return voice;
     }
     return std::nullopt;
+}
+
+// The sound of a word this program does not have, as another version of
+// it names one ("words/zebra.wav"): the words change between versions, and
+// a pack made by another one is still taken, without them.
+bool otherWord(const QString &name)
+{
+    static const QRegularExpression kWordSound(QStringLiteral("^words/[a-z0-9_]+\\.wav$"));
+    return kWordSound.match(name).hasMatch() && !voiceOfFile(name);
 }
 
 // A name that would put a file anywhere but inside the folder it is
@@ -308,6 +318,8 @@ public:
     // which entry and what is wrong, for a pack that cannot be kept.
     std::optional<QList<Unpacked>> read();
     const QString &error() const { return m_error; }
+    // The words' sounds of the pack this program has no such word for.
+    const QStringList &leftOut() const { return m_leftOut; }
 
 private:
     // `why` says what is wrong with the pack, or with one of its entries.
@@ -327,6 +339,7 @@ private:
     std::optional<QStringList> readManifest(const QByteArray &bytes);
 
     QString m_file;
+    QStringList m_leftOut;
     QString m_error;
 };
 
@@ -378,7 +391,7 @@ std::optional<QStringList> PackReader::readManifest(const QByteArray &bytes)
     const QJsonValue sounds = document.object().value(QStringLiteral("sounds"));
     QStringList listed;
     for (const QJsonValue &sound : sounds.toArray()) {
-        if (!voiceOfFile(sound.toString()) || listed.contains(sound.toString()))
+        if (!(voiceOfFile(sound.toString()) || otherWord(sound.toString())) || listed.contains(sound.toString()))
             return refuse(VoicePack::tr("“%1” cannot be read: not a valid voice pack.").arg(kPackManifest));
         listed << sound.toString();
     }
@@ -456,6 +469,16 @@ std::optional<QList<Unpacked>> PackReader::read()
             return refuse(VoicePack::tr("“%1” is encrypted.").arg(name));
         if (!listed && name != kPackManifest)
             return refuse(VoicePack::tr("not a voice pack: it does not start with %1.").arg(kPackManifest));
+        if (otherWord(name)) {
+            if (!listed->contains(name))
+                return refuse(VoicePack::tr("“%1” is in the pack but not in %2: the pack is damaged.")
+                                  .arg(name, kPackManifest));
+            if (seen.contains(name))
+                return refuse(VoicePack::tr("“%1” is in it twice.").arg(name));
+            seen.insert(name);
+            m_leftOut << name;
+            continue; // its bytes are never read
+        }
         const std::optional<int> voice = voiceOfFile(name);
         if (!voice && name != kPackManifest)
             return refuse(VoicePack::tr("“%1” is not one of the program's sounds.").arg(name));
@@ -615,6 +638,7 @@ PackOutcome importPack(const VoiceFolder &folder, const QString &file)
     if (!voices)
         return {{}, {}, reader.error()};
     PackOutcome outcome;
+    outcome.leftOut = reader.leftOut();
     QStringList kept;
     QStringList keptAsOld;
     const QString comma = VoicePack::tr(", ", "between the names of the files in a list");
@@ -649,6 +673,12 @@ PackOutcome importPack(const VoiceFolder &folder, const QString &file)
             keptAsOld << voiceFile(voice.voice) + QStringLiteral(".old");
     }
     return outcome;
+}
+
+QString leftOutSaid(const QStringList &leftOut)
+{
+    return VoicePack::tr("Left out, as this version of the program has no such word: %1.")
+        .arg(leftOut.join(VoicePack::tr(", ", "between the names of the files in a list")));
 }
 
 } // namespace voices

@@ -35,6 +35,7 @@ struct PackOutcome
     QStringList replaced;  // the voices' files in the folder now the pack's
     QStringList unchanged; // the voices already the pack's, byte for byte
     QString error;         // why the pack, or what follows `replaced`, was not kept
+    QStringList leftOut = {}; // words' sounds the pack has and this program has no word for
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -42,7 +43,9 @@ struct PackOutcome
 // anything changes: the manifest first, with a format this program knows;
 // then only voices' names, each once, each a regular file, each a WAVE the
 // sound player accepts, none larger than kPackMostPerVoice and all together
-// no larger than kPackMost (an entry is never read past its bound). A pack
+// no larger than kPackMost (an entry is never read past its bound); the
+// sound of a word this program does not have (a pack of another version's)
+// is left out, unread, and said in `leftOut`. A pack
 // that fails any of these changes nothing, and `error` says which entry and
 // what is wrong. A good one is kept voice by voice through
 // VoiceFolder::saveWave(), each in one step, the own voice it replaces kept
@@ -50,5 +53,9 @@ struct PackOutcome
 // failure to write (a full disk) can leave a pack half kept: `replaced`
 // then says how far it got.
 PackOutcome importPack(const VoiceFolder &folder, const QString &file);
+
+// Says which words' sounds a pack brought that this program has no word
+// for, in the grown-ups' language.
+QString leftOutSaid(const QStringList &leftOut);
 
 } // namespace voices

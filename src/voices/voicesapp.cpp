@@ -187,5 +187,7 @@ int runImportVoices(const QStringList &file)
         std::fprintf(stderr, "huroof: %s\n", qUtf8Printable(outcome.error));
         return 1;
     }
+    if (!outcome.leftOut.isEmpty())
+        std::fprintf(stderr, "huroof: %s\n", qUtf8Printable(voices::leftOutSaid(outcome.leftOut)));
     return 0;
 }

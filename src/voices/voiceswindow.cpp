@@ -686,7 +686,8 @@ void VoicesWindow::importPack()
         say(tr("The voices in the file are the same as yours: nothing changed."));
     else
         say(tr("%n sound(s) taken from the file; your earlier voices are kept aside.", "",
-               int(outcome.replaced.size())));
+               int(outcome.replaced.size()))
+            + (outcome.leftOut.isEmpty() ? QString() : QLatin1Char(' ') + voices::leftOutSaid(outcome.leftOut)));
     refresh();
 }
 

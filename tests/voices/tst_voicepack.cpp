@@ -293,6 +293,7 @@ private slots:
     void anExportedPackImportsByteForByte();
     void anyUnzipReadsAPack();
     void aPackOverOwnVoicesKeepsThemAsOld();
+    void anotherVersionsWordsAreLeftOut();
     void aPackInZip64FormImports();
     void aVoiceAlreadyThePacksIsLeftAlone();
     void whatAPackTakesPlays_data();
@@ -422,6 +423,25 @@ void TestVoicePack::aPackOverOwnVoicesKeepsThemAsOld()
     QCOMPARE(after.value("wa/3.wav"), before.value("wa/3.wav"));
     QCOMPARE(after.keys(), (QStringList{"no.wav", "syllables/2a.wav", "wa/2.wav", "wa/2.wav.old", "wa/28.wav",
                                         "wa/28.wav.old", "wa/3.wav", "words/bayt.wav", "yes.wav", "yes.wav.old"}));
+}
+
+// A pack made by another version of the program may hold the sounds of
+// words this one does not have: the rest is taken, those are left out,
+// never read or written, and said.
+void TestVoicePack::anotherVersionsWordsAreLeftOut()
+{
+    const QByteArray ba = wave(1, 44100, 4410, 300);
+    const QByteArray bayt = wave(1, 44100, 8820, 500);
+    writeBytes(m_dir->filePath("newer.zip"),
+               pack({manifest({"wa/2.wav", "words/zebra.wav", "words/bayt.wav"}), {"wa/2.wav", ba},
+                     {"words/zebra.wav", wave(1, 44100, 441, 700)}, {"words/bayt.wav", bayt}}));
+    const VoiceFolder folder(m_dir->filePath("voices"));
+    const voices::PackOutcome outcome = voices::importPack(folder, m_dir->filePath("newer.zip"));
+    QVERIFY2(outcome.ok(), qPrintable(outcome.error));
+    QCOMPARE(outcome.replaced, (QStringList{folder.filePath(1), folder.filePath(kBayt)}));
+    QCOMPARE(outcome.leftOut, QStringList{"words/zebra.wav"});
+    QCOMPARE(listing(folder.path()), (QMap<QString, QByteArray>{{"wa/2.wav", ba}, {"words/bayt.wav", bayt}}));
+    QVERIFY(voices::leftOutSaid(outcome.leftOut).contains("words/zebra.wav"));
 }
 
 void TestVoicePack::aPackInZip64FormImports()
@@ -573,6 +593,16 @@ void TestVoicePack::aBadPackChangesNothing_data()
     QTest::newRow("no manifest") << pack({voice}) << "huroof-voices.json" << false;
     QTest::newRow("the manifest last") << pack({voice, manifest({"wa/5.wav"})}) << "huroof-voices.json" << false;
     QTest::newRow("a voice the manifest lacks") << packOf({"wa/3.wav", good}) << "«wa/3.wav»" << false;
+    // Another version's word: left out, but only as a pack has it.
+    QTest::newRow("another version's word the manifest lacks") << packOf({"words/zebra.wav", good})
+                                                               << "«words/zebra.wav»" << false;
+    QTest::newRow("another version's word twice")
+        << pack({manifest({"wa/5.wav", "words/zebra.wav"}), voice, {"words/zebra.wav", good}, {"words/zebra.wav", good}})
+        << "«words/zebra.wav» فيها مرتين" << false;
+    QTest::newRow("a word's name no version gives") << packOf({"words/Zebra.wav", good}, {"wa/5.wav", "words/Zebra.wav"})
+                                                    << "huroof-voices.json" << false;
+    QTest::newRow("a word's sound in another folder") << packOf({"words/x/zebra.wav", good})
+                                                      << "ليس من أصوات البرنامج" << false;
     QTest::newRow("a voice the pack lacks") << pack({manifest({"wa/5.wav", "wa/3.wav"}), voice}) << "«wa/3.wav»"
                                             << false;
     QTest::newRow("no voice") << pack({manifest({})}) << "لا صوت" << false;
