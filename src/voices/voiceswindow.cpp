@@ -184,6 +184,12 @@ int letterGroup(int voice)
     return letter < 0 ? kLetterCount : letter;
 }
 
+// The rows of a group of the letters' list.
+QList<int> voicesOfGroup(int group)
+{
+    return group < kLetterCount ? voices::voicesOfLetter(group) : QList<int>{voices::kRightVoice, voices::kWrongVoice};
+}
+
 void paint(QWidget *widget, const QColor &paper, const QColor &ink = {})
 {
     QPalette palette = widget->palette();
@@ -335,9 +341,7 @@ void VoicesWindow::makePage(int group)
     auto *rows = new QVBoxLayout(page);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(2);
-    const QList<int> voices = group < kLetterCount ? voices::voicesOfLetter(group)
-                                                   : QList<int>{voices::kRightVoice, voices::kWrongVoice};
-    for (const int voice : voices)
+    for (const int voice : voicesOfGroup(group))
         buildRow(voice, page, rows);
     // In the groups' order, before the stretch that keeps the rows at the top.
     int at = 0;
@@ -734,8 +738,7 @@ void VoicesWindow::refresh()
     }
     // The letters holding a voice of the grown-up's own are ticked.
     for (int group = 0; group <= kLetterCount; ++group) {
-        const QList<int> voices = group < kLetterCount ? voices::voicesOfLetter(group)
-                                                       : QList<int>{voices::kRightVoice, voices::kWrongVoice};
+        const QList<int> voices = voicesOfGroup(group);
         const auto own = std::count_if(voices.begin(), voices.end(),
                                        [this](int voice) { return m_services.folder.hasOwn(voice); });
         QListWidgetItem *item = m_groups->item(group);
