@@ -228,6 +228,13 @@ std::optional<int> voiceNamed(const QString &name)
         if (name == syllableCode(syllable(s)) || name == syllableText(syllable(s)))
             return kFirstSyllableVoice + s;
     }
+    // The alif with its vowel but without its hamza, as many write it.
+    if (name.size() == 2 && name[0] == QChar(0x0627)) {
+        for (int s = 0; s < 3; ++s) {
+            if (name[1] == syllableText(syllable(s)).at(1))
+                return kFirstSyllableVoice + s;
+        }
+    }
     const QList<Word> &words = programWords();
     for (int w = 0; w < words.size(); ++w) {
         if (name == words[w].id || name == words[w].word || name == words[w].vowelled)

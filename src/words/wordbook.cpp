@@ -1,5 +1,6 @@
 #include "wordbook.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QResource>
 
@@ -9,12 +10,24 @@ namespace {
 
 const QString kTable = QStringLiteral(":/words/words.tsv");
 
+// The words.rcc opened, given back when the application ends.
+QString &openedBook()
+{
+    static QString path;
+    return path;
+}
+
 } // namespace
 
 WordTable loadWordTable(const QString &programFolder)
 {
-    if (!QFile::exists(kTable))
-        QResource::registerResource(programFolder + QStringLiteral("/words.rcc"));
+    if (!QFile::exists(kTable) && openedBook().isEmpty()) {
+        const QString path = programFolder + QStringLiteral("/words.rcc");
+        if (QResource::registerResource(path)) {
+            openedBook() = path;
+            qAddPostRoutine([] { QResource::unregisterResource(openedBook()); });
+        }
+    }
     QFile file(kTable);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <array>
 
@@ -84,6 +85,8 @@ WordTable parseWordTable(const QByteArray &tsv)
         }
     }
     static const QRegularExpression kId(QStringLiteral("^[a-z0-9_]+$"));
+    static const QRegularExpression kOtherSound(QStringLiteral("^(yes|no|[0-9]+[aiu]?)$"));
+    QSet<QString> ids;
     static const QRegularExpression kStem(QStringLiteral("^[a-z0-9_-]+$"));
     static const QHash<QString, Word::Position> kPositions{
         {QStringLiteral("start"), Word::Position::Start},
@@ -108,6 +111,16 @@ WordTable parseWordTable(const QByteArray &tsv)
         w.letter = field("letter").toInt(&number) - 1;
         if (!kId.match(w.id).hasMatch()) {
             leftOut(QStringLiteral("the id \"%1\" is not of a-z, 0-9 and _").arg(w.id));
+            continue;
+        }
+        // The id names the word's recording and, on the command line, its
+        // voice: once, and never as another sound is named (yes, 3, 2a).
+        if (kOtherSound.match(w.id).hasMatch()) {
+            leftOut(QStringLiteral("the id \"%1\" is the name of another sound").arg(w.id));
+            continue;
+        }
+        if (ids.contains(w.id)) {
+            leftOut(QStringLiteral("the id \"%1\" is taken by an earlier word").arg(w.id));
             continue;
         }
         if (w.word.isEmpty() || w.vowelled.isEmpty()) {
@@ -137,6 +150,7 @@ WordTable parseWordTable(const QByteArray &tsv)
         }
         w.from = range.from;
         w.length = range.length;
+        ids.insert(w.id);
         table.words << w;
     }
     return table;

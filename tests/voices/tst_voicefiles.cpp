@@ -134,6 +134,8 @@ void TestVoiceFiles::namesOnTheCommandLine_data()
     QTest::newRow("syllable written") << "بِ" << 34 << "syllables/2i.wav";
     QTest::newRow("alif with kasra") << "إِ" << 31 << "syllables/1i.wav";
     QTest::newRow("alif with damma") << "أُ" << 32 << "syllables/1u.wav";
+    QTest::newRow("bare alif with fatha") << "اَ" << 30 << "syllables/1a.wav";
+    QTest::newRow("bare alif with kasra") << "اِ" << 31 << "syllables/1i.wav";
     QTest::newRow("no such vowel") << "2e" << -1 << "";
     QTest::newRow("no such letter's syllable") << "29a" << -1 << "";
     QTest::newRow("a letter without its vowel's mark") << "إ" << -1 << "";
@@ -167,6 +169,9 @@ void TestVoiceFiles::namesOnTheCommandLine()
 void TestVoiceFiles::theModesPlayTheVoicesFiles()
 {
     QCOMPARE(voices::voiceCount(), voices::kFirstWordVoice + 5);
+    // Every voice is found again by the name it is given on the command line.
+    for (int voice = 0; voice < voices::voiceCount(); ++voice)
+        QCOMPARE(voices::voiceNamed(voices::voiceArgument(voice)).value_or(-1), voice);
     for (int k = 0; k < kLetterCount; ++k)
         QCOMPARE(voices::voiceSoundName(k), recordingOf(k));
     for (int s = 0; s < kSyllableCount; ++s)
@@ -409,6 +414,10 @@ void TestVoiceFiles::theWindowsImportRunsTheRealImport_data()
     QTest::newRow("the right answer's sound") << voices::kRightVoice << "take.flac" << "yes.wav";
     QTest::newRow("the wrong answer's sound") << voices::kWrongVoice << "take.flac" << "no.wav";
     QTest::newRow("a file named like an option") << 0 << "-take.flac" << "wa/1.wav";
+    // Named to the importing program by name, not by number: its word
+    // table (the program's) is not the test's.
+    QTest::newRow("a syllable") << voices::kFirstSyllableVoice + 3 << "take.flac" << "syllables/2a.wav";
+    QTest::newRow("a word") << voices::kFirstWordVoice + 2 << "take.flac" << "words/shams.wav";
 }
 
 void TestVoiceFiles::theWindowsImportRunsTheRealImport()

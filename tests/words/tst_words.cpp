@@ -136,6 +136,11 @@ void TestWords::rowsThatAreNotWholeAreLeftOut()
                            "sun\tshams3\tشمس\tشَمْسٌ\t13\tfirst\r\n"
                            "sun\tshams4\tشمس\tشَمْسٌ\t12\tstart\r\n"
                            "../sun\tshams5\tشمس\tشَمْسٌ\t13\tstart\r\n"
+                           // An id is a voice's name: once, and none of another sound's.
+                           "sun\tshams\tشمس\tشَمْسٌ\t13\tstart\r\n"
+                           "sun\tyes\tشمس\tشَمْسٌ\t13\tstart\r\n"
+                           "sun\t2a\tشمس\tشَمْسٌ\t13\tstart\r\n"
+                           "sun\t12\tشمس\tشَمْسٌ\t13\tstart\r\n"
                            "\r\n"
                            "house\tbayt\tبيت\tبَيْتٌ\t28\tmiddle\r\n";
     const WordTable table = parseWordTable(tsv);
@@ -146,9 +151,12 @@ void TestWords::rowsThatAreNotWholeAreLeftOut()
     QCOMPARE(table.words[1].id, QStringLiteral("bayt"));
     QCOMPARE(table.words[1].position, Word::Position::Middle);
     QCOMPARE(recordingOf(table.words[1]), QStringLiteral("\\words\\bayt.wav"));
-    QCOMPARE(table.problems.size(), 5);
+    QCOMPARE(table.problems.size(), 9);
     QVERIFY(table.problems[0].startsWith("line 3:"));
     QVERIFY(table.problems[3].contains("shams4"));
+    QVERIFY2(table.problems[5].contains("earlier word"), qPrintable(table.problems[5]));
+    for (int n : {6, 7, 8})
+        QVERIFY2(table.problems[n].contains("another sound"), qPrintable(table.problems[n]));
 
     QCOMPARE(parseWordTable("id\tword\tletter\n").problems, QStringList{"the header has no column vowelled"});
 }
