@@ -898,6 +898,10 @@ Once they play, how often they find each letter on the first try, the letters th
         <source>Left out, as this version of the program has no such word: %1.</source>
         <translation>تُرك، لأن هذا الإصدار من البرنامج ليس فيه هذه الكلمة: %1.</translation>
     </message>
+    <message>
+        <source>its only sounds are of words this version of the program does not have: %1.</source>
+        <translation>أصواتها كلها لكلمات ليست في هذا الإصدار من البرنامج: %1.</translation>
+    </message>
 </context>
 <context>
     <name>VoicesApp</name>

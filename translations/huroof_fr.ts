@@ -862,6 +862,10 @@ Dès les premières réponses, vous verrez ici les lettres trouvées du premier 
         <source>Left out, as this version of the program has no such word: %1.</source>
         <translation>Laissé de côté, car cette version du programme n’a pas ce mot&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>its only sounds are of words this version of the program does not have: %1.</source>
+        <translation>ses seuls sons sont ceux de mots que cette version du programme n’a pas&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>VoicesApp</name>

@@ -523,6 +523,9 @@ std::optional<QList<Unpacked>> PackReader::read()
             return refuse(VoicePack::tr("“%1” is in the pack but not in %2: the pack is damaged.")
                               .arg(voiceFile(unpacked.voice), kPackManifest));
     }
+    if (voices.isEmpty() && !m_leftOut.isEmpty())
+        return refuse(VoicePack::tr("its only sounds are of words this version of the program does not have: %1.")
+                          .arg(m_leftOut.join(VoicePack::tr(", ", "between the names of the files in a list"))));
     if (voices.isEmpty())
         return refuse(VoicePack::tr("there is no sound in the pack."));
     return voices;
@@ -583,7 +586,11 @@ Change exportPack(const VoiceFolder &folder, const QString &file)
     const QDateTime newest = std::max_element(files.begin(), files.end(), [](const Packed &a, const Packed &b) {
                                  return a.modified < b.modified;
                              })->modified;
-    const QJsonObject manifest{{QStringLiteral("format"), kPackFormat},
+    // Names and answers alone: format 1, which every version reads.
+    const bool onlyFirst = std::all_of(sounds.begin(), sounds.end(), [](const QString &sound) {
+        return *voiceOfFile(sound) < kFirstSyllableVoice;
+    });
+    const QJsonObject manifest{{QStringLiteral("format"), onlyFirst ? 1 : kPackFormat},
                                {QStringLiteral("sounds"), QJsonArray::fromStringList(sounds)}};
     files.prepend({kPackManifest, QJsonDocument(manifest).toJson(QJsonDocument::Compact) + '\n', newest});
 

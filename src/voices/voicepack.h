@@ -9,11 +9,14 @@
 // (a class's, a new one). A ZIP archive any unzip reads: first a manifest,
 // huroof-voices.json ({"format": 1, "sounds": ["wa/2.wav", "yes.wav"]}),
 // then the voices' WAVE files under their names in the voices folder.
+// Format 2 holds the letters' sounds and the words too
+// ("syllables/2a.wav", "words/bayt.wav"); a pack is written in the oldest
+// format that holds it, so that an older program reads what it can.
 namespace voices {
 
-// The manifest's name, and the format this program writes and reads.
+// The manifest's name, and the newest format this program writes and reads.
 inline const QString kPackManifest = QStringLiteral("huroof-voices.json");
-inline constexpr int kPackFormat = 1;
+inline constexpr int kPackFormat = 2;
 
 // The most a pack may hold: each voice, and all of it. Far above any take
 // (a minute of CD sound is 10 MB), far below what a computer cannot hold.

@@ -632,11 +632,16 @@ void VoicesWindow::keep(int voice)
 
 void VoicesWindow::discard(int voice)
 {
+    dropTake(voice);
+    say({});
+    refresh();
+}
+
+void VoicesWindow::dropTake(int voice)
+{
     m_rows[std::size_t(voice)].take.reset();
     if (m_newTakes)
         QFile::remove(voices::VoiceFolder(m_newTakes->path()).filePath(voice));
-    say({});
-    refresh();
 }
 
 void VoicesWindow::import(int voice)
@@ -680,18 +685,17 @@ void VoicesWindow::importPack()
         return;
     const voices::PackOutcome outcome = voices::importPack(m_services.folder, file);
     // Takes not yet kept for the voices the pack brought are the pack's now.
-    for (int voice = 0; voice < voices::voiceCount(); ++voice) {
-        if (outcome.replaced.contains(m_services.folder.filePath(voice)))
-            discard(voice);
+    for (int voice = 0; voice < int(m_rows.size()); ++voice) {
+        if (m_rows[std::size_t(voice)].take && outcome.replaced.contains(m_services.folder.filePath(voice)))
+            dropTake(voice);
     }
-    if (!outcome.ok())
-        say(outcome.error);
-    else if (outcome.replaced.isEmpty())
-        say(tr("The voices in the file are the same as yours: nothing changed."));
-    else
-        say(tr("%n sound(s) taken from the file; your earlier voices are kept aside.", "",
-               int(outcome.replaced.size()))
-            + (outcome.leftOut.isEmpty() ? QString() : QLatin1Char(' ') + voices::leftOutSaid(outcome.leftOut)));
+    QString said = !outcome.ok()                ? outcome.error
+                   : outcome.replaced.isEmpty() ? tr("The voices in the file are the same as yours: nothing changed.")
+                                                : tr("%n sound(s) taken from the file; your earlier voices are kept aside.",
+                                                     "", int(outcome.replaced.size()));
+    if (!outcome.leftOut.isEmpty())
+        said += QLatin1Char(' ') + voices::leftOutSaid(outcome.leftOut);
+    say(said);
     refresh();
 }
 
@@ -748,6 +752,8 @@ void VoicesWindow::refresh()
                       own > 0 ? tr("%1, %n sound(s) in your voice", "", int(own)).arg(name) : name);
     }
     m_importPack->setEnabled(!busy);
+    // The row recording or importing stays in sight, with its Stop.
+    m_groups->setEnabled(!busy);
     const bool waiting = std::any_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.take.has_value(); });
     m_language->setEnabled(!busy && !waiting);
     m_language->setToolTip(m_language->isEnabled() ? QString()

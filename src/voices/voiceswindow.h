@@ -99,6 +99,8 @@ private:
     void record(int voice);
     void keep(int voice);
     void discard(int voice);
+    // The voice's take not kept, gone; nothing said, nothing redrawn.
+    void dropTake(int voice);
     void import(int voice);
     void revert(int voice);
     void tookTake(const voices::Take &take);

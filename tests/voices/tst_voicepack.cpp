@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
+#include <QJsonArray>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -294,6 +295,8 @@ private slots:
     void anyUnzipReadsAPack();
     void aPackOverOwnVoicesKeepsThemAsOld();
     void anotherVersionsWordsAreLeftOut();
+    void theFormatIsTheOldestThatHoldsThePack_data();
+    void theFormatIsTheOldestThatHoldsThePack();
     void aPackInZip64FormImports();
     void aVoiceAlreadyThePacksIsLeftAlone();
     void whatAPackTakesPlays_data();
@@ -388,7 +391,7 @@ void TestVoicePack::anyUnzipReadsAPack()
     bsdtar.start("bsdtar", {"-xOf", file, "huroof-voices.json"});
     QVERIFY(bsdtar.waitForFinished());
     const QJsonObject manifest = QJsonDocument::fromJson(bsdtar.readAllStandardOutput()).object();
-    QCOMPARE(manifest.value("format").toInt(), 1);
+    QCOMPARE(manifest.value("format").toInt(), 2); // it holds a syllable and a word
     QCOMPARE(manifest.value("sounds").toVariant().toStringList(), names.mid(1));
     bsdtar.start("bsdtar", {"-xOf", file, "wa/28.wav"});
     QVERIFY(bsdtar.waitForFinished());
@@ -442,6 +445,42 @@ void TestVoicePack::anotherVersionsWordsAreLeftOut()
     QCOMPARE(outcome.leftOut, QStringList{"words/zebra.wav"});
     QCOMPARE(listing(folder.path()), (QMap<QString, QByteArray>{{"wa/2.wav", ba}, {"words/bayt.wav", bayt}}));
     QVERIFY(voices::leftOutSaid(outcome.leftOut).contains("words/zebra.wav"));
+    // Taken again: nothing changes, and the word is still said left out.
+    const voices::PackOutcome again = voices::importPack(folder, m_dir->filePath("newer.zip"));
+    QVERIFY(again.ok());
+    QVERIFY(again.replaced.isEmpty());
+    QCOMPARE(again.unchanged.size(), 2);
+    QCOMPARE(again.leftOut, QStringList{"words/zebra.wav"});
+}
+
+// A pack is written in the oldest format that holds it: an older program,
+// which knows only the letters' names and the answers, reads a pack of
+// those, and calls one with syllables or words a newer version's.
+void TestVoicePack::theFormatIsTheOldestThatHoldsThePack_data()
+{
+    QTest::addColumn<QList<int>>("own");
+    QTest::addColumn<int>("format");
+    QTest::newRow("names and answers") << QList<int>{1, 27, voices::kRightVoice} << 1;
+    QTest::newRow("a syllable") << QList<int>{1, kBa} << 2;
+    QTest::newRow("a word alone") << QList<int>{kBayt} << 2;
+}
+
+void TestVoicePack::theFormatIsTheOldestThatHoldsThePack()
+{
+    QFETCH(QList<int>, own);
+    QFETCH(int, format);
+    const VoiceFolder folder(m_dir->filePath("voices"));
+    for (int voice : own)
+        writeBytes(folder.filePath(voice), wave(1, 44100, 441, 300));
+    const QString file = m_dir->filePath("pack.zip");
+    QVERIFY(voices::exportPack(folder, file).ok());
+    QProcess unzip;
+    unzip.start("unzip", {"-p", file, "huroof-voices.json"});
+    QVERIFY(unzip.waitForFinished());
+    const QJsonObject manifest = QJsonDocument::fromJson(unzip.readAllStandardOutput()).object();
+    QCOMPARE(manifest.value("format").toInt(), format);
+    QCOMPARE(manifest.value("sounds").toArray().size(), own.size());
+    QVERIFY(voices::importPack(VoiceFolder(m_dir->filePath("other")), file).ok());
 }
 
 void TestVoicePack::aPackInZip64FormImports()
@@ -581,7 +620,7 @@ void TestVoicePack::aBadPackChangesNothing_data()
                                          << "1000" << false;
     QTest::newRow("a duplicate") << packOf({"wa/5.wav", wave(1, 22050, 441)}) << "«wa/5.wav» فيها مرتين" << false;
     QTest::newRow("two manifests") << packOf(manifest({"wa/5.wav"})) << "«huroof-voices.json» فيها مرتين" << false;
-    QTest::newRow("a newer format") << pack({manifest({"wa/5.wav", "wa/29.wav"}, "2"), voice, {"wa/29.wav", "?"}})
+    QTest::newRow("a newer format") << pack({manifest({"wa/5.wav", "wa/29.wav"}, "3"), voice, {"wa/29.wav", "?"}})
                                     << "إصدار أحدث" << false;
     QTest::newRow("format zero") << pack({manifest({"wa/5.wav"}, "0"), voice}) << "huroof-voices.json" << false;
     // Past any integer: read as a number, never made one.
@@ -601,6 +640,8 @@ void TestVoicePack::aBadPackChangesNothing_data()
         << "«words/zebra.wav» فيها مرتين" << false;
     QTest::newRow("a word's name no version gives") << packOf({"words/Zebra.wav", good}, {"wa/5.wav", "words/Zebra.wav"})
                                                     << "huroof-voices.json" << false;
+    QTest::newRow("only another version's words")
+        << pack({manifest({"words/zebra.wav"}), {"words/zebra.wav", good}}) << "words/zebra.wav" << false;
     QTest::newRow("a word's sound in another folder") << packOf({"words/x/zebra.wav", good})
                                                       << "ليس من أصوات البرنامج" << false;
     QTest::newRow("a voice the pack lacks") << pack({manifest({"wa/5.wav", "wa/3.wav"}), voice}) << "«wa/3.wav»"

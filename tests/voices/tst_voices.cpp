@@ -209,6 +209,8 @@ void TestVoices::aTakeIsHeardThenKept()
     QVERIFY(!w->button(3, Action::Record)->isEnabled());
     QVERIFY(!w->button(10, Action::Record)->isEnabled());
     QVERIFY(!w->button(10, Action::Stop)->isEnabled());
+    // Nor can another letter be chosen, which would hide the row's Stop.
+    QVERIFY(!w->groups()->isEnabled());
     QTest::mouseClick(w->button(3, Action::Stop), Qt::LeftButton);
     QCOMPARE(m_recorder.stopped, 1);
 
@@ -222,6 +224,7 @@ void TestVoices::aTakeIsHeardThenKept()
     QVERIFY(!QFile::exists(folder + "/wa/4.wav"));
     QCOMPARE(w->stateOf(3), QStringLiteral("تسجيل جديد لم يُحفظ"));
     QVERIFY(w->button(3, Action::Keep)->isEnabled());
+    QVERIFY(w->groups()->isEnabled());
 
     QTest::mouseClick(w->button(3, Action::Keep), Qt::LeftButton);
     QVERIFY(QFileInfo(folder + "/wa/4.wav").size() > 44 + 2 * 44100 * 4 / 10);
