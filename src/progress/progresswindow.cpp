@@ -621,6 +621,16 @@ void ProgressWindow::refresh()
         return;
     }
     showPage(m_scroll);
+    // A map of what the child was never asked is all grey: it opens on what
+    // the child has answered.
+    if (!answered(history::Asked(m_mapOf->checkedId()))) {
+        for (const history::Asked asked : {history::Asked::Names, history::Asked::Sounds, history::Asked::Words}) {
+            if (answered(asked)) {
+                m_mapOf->button(int(asked))->setChecked(true);
+                break;
+            }
+        }
+    }
     const QList<history::Confusion> confusions = history::confusions(db(), child, p);
     m_confusion->setConfusions(confusions);
     m_confusion->setVisible(!confusions.isEmpty());

@@ -143,7 +143,7 @@ int letterOfVoice(int voice)
     case VoiceKind::Syllable:
         return syllableOfVoice(voice).letter;
     case VoiceKind::Word:
-        return wordOfVoice(voice)->letter;
+        return wordOfVoice(voice) ? wordOfVoice(voice)->letter : -1;
     }
     return -1;
 }
@@ -178,7 +178,8 @@ QString voiceFile(int voice)
     case VoiceKind::Syllable:
         return QStringLiteral("syllables/%1.wav").arg(syllableCode(syllableOfVoice(voice)));
     case VoiceKind::Word:
-        return QStringLiteral("words/%1.wav").arg(wordOfVoice(voice)->id);
+        // No word of that number: no file, which no folder holds.
+        return wordOfVoice(voice) ? QStringLiteral("words/%1.wav").arg(wordOfVoice(voice)->id) : QString();
     }
     return {};
 }
@@ -198,7 +199,7 @@ QString voiceTitle(int voice)
     case VoiceKind::Syllable:
         return syllableText(syllableOfVoice(voice));
     case VoiceKind::Word:
-        return wordOfVoice(voice)->vowelled;
+        return wordOfVoice(voice) ? wordOfVoice(voice)->vowelled : QString();
     }
     return {};
 }
@@ -253,7 +254,7 @@ QString voiceArgument(int voice)
     case VoiceKind::Syllable:
         return syllableCode(syllableOfVoice(voice));
     case VoiceKind::Word:
-        return wordOfVoice(voice)->id;
+        return wordOfVoice(voice) ? wordOfVoice(voice)->id : QString();
     }
     return {};
 }

@@ -35,7 +35,7 @@ int letterOfVoice(int voice);
 // The voices of letter k, in the order the voices window shows them: its
 // name, its three syllables, its words.
 QList<int> voicesOfLetter(int letter);
-// The word of a word's voice; for its picture.
+// The word of a word's voice, for its picture; null past the last word.
 const Word *wordOfVoice(int voice);
 
 // The lowest rate a voice is taken at, from a file or in a pack: under it

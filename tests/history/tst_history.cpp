@@ -512,6 +512,15 @@ void TestHistory::aHistoryOfTheLastSchemaIsBroughtUpToDate()
         QVERIFY(q.exec("PRAGMA user_version") && q.next());
         QCOMPARE(q.value(0).toInt(), 1);
         before = rows(QSqlDatabase::database(name));
+        // Every answer of it is the contest's: by name, none of sounds or words.
+        const QSqlDatabase db = QSqlDatabase::database(name);
+        for (const auto &[asked, count] : {std::pair{history::Asked::Names, 76}, std::pair{history::Asked::Sounds, 0},
+                                           std::pair{history::Asked::Words, 0}}) {
+            int all = 0;
+            for (const history::Child &child : history::children(db))
+                all += history::answerCount(db, child.id, {}, asked);
+            QCOMPARE(all, count);
+        }
         history::close(name);
     }
     QCOMPARE(before.size(), 76);

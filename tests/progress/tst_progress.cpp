@@ -254,16 +254,15 @@ void TestProgress::lettersColouredByFirstTries()
 // A parent chooses what the letter map shows: the letters' names (the
 // contest's and practice's answers), their sounds, or the letters in
 // words; "known" is said of the names alone. A child who has only heard
-// the sounds has a report.
+// the sounds has a report, its map on the sounds.
 void TestProgress::theMapShowsNamesSoundsOrWords()
 {
     // The sounds: ب missed at its first try, ث found at once.
     play(db(), {{0, 2, 3, 0}, {1, 4, 4, 0}}, Answer::Mode::Sounds);
     auto w = window();
     QVERIFY(!w->showsEmptyState());
-    QCOMPARE(w->mapChoice()->checkedId(), int(history::Asked::Names));
-    QCOMPARE(w->letterMap()->colourOf(1).hsvSaturation(), 0);
-    w->mapChoice()->button(int(history::Asked::Sounds))->click();
+    // Opened on what the child has answered, not on a grey map of names.
+    QCOMPARE(w->mapChoice()->checkedId(), int(history::Asked::Sounds));
     QCOMPARE(w->letterMap()->colourOf(1), shareColour(0.0));
     QCOMPARE(w->letterMap()->colourOf(3), shareColour(1.0));
 
