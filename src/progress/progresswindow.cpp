@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -608,8 +609,14 @@ void ProgressWindow::refresh()
     // Any answer counts here: a child who has only heard the letters' sounds
     // or looked for them in words has a map to show.
     const auto answered = [&](history::Asked asked) { return history::answerCount(db(), child, {}, asked) > 0; };
-    if (!m_open
-        || !(answered(history::Asked::Names) || answered(history::Asked::Sounds) || answered(history::Asked::Words))) {
+    std::optional<history::Asked> firstAnswered;
+    for (const history::Asked asked : {history::Asked::Names, history::Asked::Sounds, history::Asked::Words}) {
+        if (m_open && answered(asked)) {
+            firstAnswered = asked;
+            break;
+        }
+    }
+    if (!firstAnswered) {
         m_empty->setText(m_open ? tr("%1 has not answered in the contest or in practice yet.\n"
                                      "Once they play, how often they find each letter on the first try, the letters they "
                                      "mix up and their practice plan show here.")
@@ -623,14 +630,8 @@ void ProgressWindow::refresh()
     showPage(m_scroll);
     // A map of what the child was never asked is all grey: it opens on what
     // the child has answered.
-    if (!answered(history::Asked(m_mapOf->checkedId()))) {
-        for (const history::Asked asked : {history::Asked::Names, history::Asked::Sounds, history::Asked::Words}) {
-            if (answered(asked)) {
-                m_mapOf->button(int(asked))->setChecked(true);
-                break;
-            }
-        }
-    }
+    if (!answered(history::Asked(m_mapOf->checkedId())))
+        m_mapOf->button(int(*firstAnswered))->setChecked(true);
     const QList<history::Confusion> confusions = history::confusions(db(), child, p);
     m_confusion->setConfusions(confusions);
     m_confusion->setVisible(!confusions.isEmpty());

@@ -359,6 +359,9 @@ void VoicesWindow::showGroup(int group)
         m_groups->setCurrentRow(group); // comes back here
         return;
     }
+    // Already in sight: where the grown-up scrolled to stays.
+    if (m_pages[std::size_t(group)] && m_pages[std::size_t(group)]->isVisibleTo(this))
+        return;
     makePage(group);
     for (std::size_t g = 0; g < m_pages.size(); ++g) {
         if (m_pages[g])
@@ -483,8 +486,7 @@ void VoicesWindow::buildRow(int voice, QWidget *page, QVBoxLayout *rows)
 
 QPushButton *VoicesWindow::button(int voice, Action action)
 {
-    if (m_groups->currentRow() != letterGroup(voice))
-        showGroup(letterGroup(voice));
+    showGroup(letterGroup(voice));
     return rowOf(voice).buttons[std::size_t(action)];
 }
 
@@ -533,8 +535,7 @@ void VoicesWindow::sayIn(int voice, const QString &message)
 {
     say({});
     Row &row = rowOf(voice);
-    if (m_groups->currentRow() != letterGroup(voice))
-        showGroup(letterGroup(voice));
+    showGroup(letterGroup(voice));
     row.message->setText(message);
     row.message->setVisible(!message.isEmpty());
     // Once the row has grown to show its message.
