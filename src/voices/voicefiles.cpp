@@ -236,9 +236,13 @@ std::optional<int> voiceNamed(const QString &name)
                 return kFirstSyllableVoice + s;
         }
     }
+    // A word written with its vowels is found whichever vowels it is
+    // written with (شَمْسٌ or شَمْسْ): by its letters alone.
+    QString bare = name;
+    bare.removeIf([](QChar c) { return (c.unicode() >= 0x064b && c.unicode() <= 0x0652) || c.unicode() == 0x0670; });
     const QList<Word> &words = programWords();
     for (int w = 0; w < words.size(); ++w) {
-        if (name == words[w].id || name == words[w].word || name == words[w].vowelled)
+        if (name == words[w].id || name == words[w].word || bare == words[w].word)
             return kFirstWordVoice + w;
     }
     return std::nullopt;

@@ -143,6 +143,7 @@ void TestVoiceFiles::namesOnTheCommandLine_data()
     QTest::newRow("word by id") << "arnab" << voices::kFirstWordVoice << "words/arnab.wav";
     QTest::newRow("word written") << "بيت" << voices::kFirstWordVoice + 1 << "words/bayt.wav";
     QTest::newRow("word vowelled") << "شَمْسٌ" << voices::kFirstWordVoice + 2 << "words/shams.wav";
+    QTest::newRow("word vowelled otherwise") << "شَمْسْ" << voices::kFirstWordVoice + 2 << "words/shams.wav";
     QTest::newRow("word not in the table") << "qalam" << -1 << "";
     QTest::newRow("zero") << "0" << -1 << "";
     QTest::newRow("past the last") << "29" << -1 << "";
