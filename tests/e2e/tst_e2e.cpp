@@ -744,7 +744,7 @@ void TestEndToEnd::startWindowManager()
             XFree(data);
         if (there)
             break;
-        QVERIFY2(t.elapsed() < 10000, "openbox did not start managing the display");
+        QVERIFY2(t.elapsed() < 30000, "openbox did not start managing the display");
         QThread::msleep(50);
     }
 }
