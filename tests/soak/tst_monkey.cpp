@@ -3,7 +3,10 @@
 // event the window's state must still hang together.
 #include "practice/scheduler.h"
 #include "shell/letters.h"
+#include "sounds/syllables.h"
 #include "ui/widgets.h"
+#include "words/wordbook.h"
+#include "words/wordpanel.h"
 
 #include <QSet>
 #include <QTest>
@@ -27,7 +30,7 @@ bool isPermutation(const std::array<std::int16_t, MainState::kSize> &a)
 }
 
 // Empty when the state holds together; otherwise what is wrong.
-QString brokenInvariant(const FormFixture &f, bool contestStarted, bool justTicked)
+QString brokenInvariant(const FormFixture &f, bool contestStarted, bool justTicked, const QString &said)
 {
     const MainState &s = f.form->state();
     const ContestState &c = f.contest().state();
@@ -70,6 +73,25 @@ QString brokenInvariant(const FormFixture &f, bool contestStarted, bool justTick
         return QStringLiteral("practice asks a letter not among its choices");
     if (justTicked && practice && f.markedPosition() != s.boardSlot[f.practice().asked()])
         return QStringLiteral("the mark is not on the letter practice asks");
+    // Words: the word stands in the results panel's place, and only there
+    // and then; a tick marks the button of its letter.
+    const auto *word = f.form->findChild<WordPanel *>();
+    const bool words = f.list("Co2")->currentIndex() == 4;
+    if (word && word->isVisible() && !words)
+        return QStringLiteral("the word is shown in another mode");
+    for (int k = 0; words && k < 28; ++k) {
+        if (f.hro(k)->isVisible() || f.Ima(k)->isVisible())
+            return QStringLiteral("the results panel shows through the word");
+    }
+    if (justTicked && words && (!word || !word->isVisible() || f.letterShownAt(f.markedPosition()) != word->word().letter))
+        return QStringLiteral("the mark is not on the letter of the word shown");
+    // Sounds: a tick says a syllable of the letter it marks.
+    if (justTicked && f.list("Co2")->currentIndex() == 3) {
+        const int letter = f.letterShownAt(f.markedPosition());
+        const QString prefix = QStringLiteral("\\syllables\\%1").arg(letter + 1);
+        if (!said.startsWith(prefix) || said.size() != prefix.size() + 5)
+            return QStringLiteral("a tick marked letter %1 and said %2").arg(letter).arg(said);
+    }
     return {};
 }
 
@@ -96,6 +118,10 @@ void TestMonkey::randomEventsKeepTheStateWhole()
     QSet<QString> allowed{kRightSound, kWrongSound};
     for (int k = 0; k < 28; ++k)
         allowed << recordingOf(k);
+    for (int n = 0; n < kSyllableCount; ++n)
+        allowed << recordingOf(syllable(n));
+    for (const Word &word : loadWordTable({}).words)
+        allowed << recordingOf(word);
 
     bool contestStarted = false;
     for (int n = 0; n < events; ++n) {
@@ -118,7 +144,7 @@ void TestMonkey::randomEventsKeepTheStateWhole()
             f.clock.seconds += 0.37f;
             f.pick("Co1", entry);
         } else if (kind < 98) {
-            const int entry = std::uniform_int_distribution<int>(0, 2)(rng);
+            const int entry = std::uniform_int_distribution<int>(0, 4)(rng);
             event = QStringLiteral("mode list entry %1").arg(entry);
             f.clock.seconds += 0.53f;
             f.pick("Co2", entry);
@@ -130,7 +156,8 @@ void TestMonkey::randomEventsKeepTheStateWhole()
         // The fake history read back by practice: its latest answers.
         if (f.answers.answers.size() > 2000)
             f.answers.answers.remove(0, 1000);
-        const QString broken = brokenInvariant(f, contestStarted, ticked);
+        const QString broken =
+            brokenInvariant(f, contestStarted, ticked, f.sound.played.isEmpty() ? QString() : f.sound.played.last());
         if (!broken.isEmpty())
             QFAIL(qPrintable(QStringLiteral("event %1 (%2), seed %3: %4").arg(n).arg(event).arg(seed).arg(broken)));
         if (!f.sound.played.isEmpty()) {
