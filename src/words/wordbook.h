@@ -10,3 +10,8 @@ class QString;
 // ":/words/", uses those. Rows left out are said once on stderr, for a
 // developer.
 WordTable loadWordTable(const QString &programFolder);
+
+// Opens the words.rcc at `path`, in place of any opened before, if it is
+// whole: a damaged one is refused, with why on stderr.
+bool openWordBook(const QString &path);
+void closeWordBook();
