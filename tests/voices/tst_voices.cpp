@@ -102,6 +102,21 @@ public:
     float loudness = 0;
 };
 
+// The contrast of two colours, as the web's accessibility guidelines
+// reckon it: 1 (none) to 21 (black on white).
+double contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb c) {
+        const auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 } // namespace
 
 class TestVoices : public QObject
@@ -601,9 +616,20 @@ void TestVoices::eachStateShowsOnlyItsActions()
     // The badge says whose voice it is in words of its own, in the window's
     // face whatever happened before.
     QVERIFY2(!captions.contains(w->stateOf(6)), qPrintable(w->stateOf(6)));
-    for (const QLabel *label : w->findChildren<QLabel *>()) {
-        if (label->text() == w->stateOf(6))
-            QCOMPARE(QFontInfo(label->font()).family(), QFontInfo(w->font()).family());
+    // Drawn legibly: its letters stand out from its paper as plain text
+    // must (a contrast of 4.5 or more), whatever a style may set.
+    for (QLabel *label : w->findChildren<QLabel *>()) {
+        if (label->text() != w->stateOf(6))
+            continue;
+        QCOMPARE(QFontInfo(label->font()).family(), QFontInfo(w->font()).family());
+        const QImage drawn = label->grab().toImage();
+        const QRgb paper = drawn.pixel(1, 1);
+        double strongest = 1;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                strongest = std::max(strongest, contrast(drawn.pixel(x, y), paper));
+        }
+        QVERIFY2(strongest >= 4.5, qPrintable(QStringLiteral("%1: contrast %2").arg(label->text()).arg(strongest)));
     }
     // What is happening is said in the row, and that row is in sight.
     if (state == "recording" || state == "take") {
