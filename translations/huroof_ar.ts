@@ -456,12 +456,6 @@
         <source>Known: found on the first try after a day or more away, twice, with no miss since</source>
         <translation>يعرفه: وجده من أول مرة بعد غياب يوم أو أكثر، مرتين، ولم يخطئه بعدهما</translation>
     </message>
-    <message>
-        <source>%1 has not answered in the contest or in practice yet.
-Once they play, how often they find each letter on the first try, the letters they mix up and their practice plan show here.</source>
-        <translation>لم يجب %1 في المسابقة ولا في التمرين بعد.
-حين يلعب يظهر هنا كم مرة يجد كل حرف من أول مرة، والحروف التي يخلط بينها، وخطة تمرينه.</translation>
-    </message>
     <message numerus="yes">
         <source>%1: clicked “%2” when “%3” was asked, %n time(s) this week</source>
         <translation>
@@ -574,6 +568,12 @@ Once they play, how often they find each letter on the first try, the letters th
     <message>
         <source>Every answer is kept under the name of the child who “plays now”; the “Report” choice changes only what this window shows.</source>
         <translation>كل إجابة تُحفظ باسم الطفل الذي «يلعب الآن»؛ واختيار «تقرير» يغيّر ما تعرضه هذه النافذة فقط.</translation>
+    </message>
+    <message>
+        <source>%1 has not answered a question yet.
+Once they play the contest, practice, the letters&apos; sounds or the letter in a word, how often they find each letter on the first try, the letters they mix up and their practice plan show here.</source>
+        <translation>لم يُجب %1 عن أي سؤال بعد.
+حين يلعب المسابقة أو التمرين أو أصوات الحروف أو الحرف في الكلمة، يظهر هنا كم مرة يجد كل حرف من أول مرة، والحروف التي يخلط بينها، وخطة تمرينه.</translation>
     </message>
 </context>
 <context>

@@ -444,12 +444,6 @@
         <source>Known: found on the first try after a day or more away, twice, with no miss since</source>
         <translation>Connue&#xa0;: trouvée du premier coup après au moins un jour d’absence, deux fois, sans erreur depuis</translation>
     </message>
-    <message>
-        <source>%1 has not answered in the contest or in practice yet.
-Once they play, how often they find each letter on the first try, the letters they mix up and their practice plan show here.</source>
-        <translation>%1 n’a encore répondu ni au concours ni à l’entraînement.
-Dès les premières réponses, vous verrez ici les lettres trouvées du premier coup, les lettres confondues et le plan d’entraînement.</translation>
-    </message>
     <message numerus="yes">
         <source>%1: clicked “%2” when “%3” was asked, %n time(s) this week</source>
         <translation>
@@ -546,6 +540,12 @@ Dès les premières réponses, vous verrez ici les lettres trouvées du premier 
     <message>
         <source>Every answer is kept under the name of the child who “plays now”; the “Report” choice changes only what this window shows.</source>
         <translation>Chaque réponse est enregistrée au nom de l’enfant qui «&#xa0;joue maintenant&#xa0;»&#xa0;; le choix «&#xa0;Bilan&#xa0;» ne change que ce qu’affiche cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1 has not answered a question yet.
+Once they play the contest, practice, the letters&apos; sounds or the letter in a word, how often they find each letter on the first try, the letters they mix up and their practice plan show here.</source>
+        <translation>%1 n’a encore répondu à aucune question.
+Dès les premières réponses au concours, à l’entraînement, aux sons des lettres ou à la lettre dans un mot, vous verrez ici les lettres trouvées du premier coup, les lettres confondues et le plan d’entraînement.</translation>
     </message>
 </context>
 <context>

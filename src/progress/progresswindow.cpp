@@ -171,8 +171,13 @@ ProgressWindow::ProgressWindow(ProgressServices services, QWidget *parent)
     m_pages = new QStackedWidget(this);
     // Before a child has played: what will show here, and the settings
     // (a parent's first visit is when the language and the full screen are
-    // chosen).
-    m_emptyPage = new QWidget(m_pages);
+    // chosen). Scrolls, as the report does, only where the screen is too
+    // small for it.
+    m_emptyScroll = new QScrollArea(m_pages);
+    m_emptyScroll->setWidgetResizable(true);
+    m_emptyScroll->setFrameShape(QFrame::NoFrame);
+    m_emptyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_emptyPage = new QWidget(m_emptyScroll);
     auto *emptyRows = new QVBoxLayout(m_emptyPage);
     m_empty = new QLabel(m_emptyPage);
     m_empty->setAlignment(Qt::AlignCenter);
@@ -183,7 +188,8 @@ ProgressWindow::ProgressWindow(ProgressServices services, QWidget *parent)
     emptyRows->addStretch(1);
     m_emptySettings = group(tr("Settings"), m_emptyPage);
     emptyRows->addWidget(m_emptySettings);
-    m_pages->addWidget(m_emptyPage);
+    m_emptyScroll->setWidget(m_emptyPage);
+    m_pages->addWidget(m_emptyScroll);
 
     // Scrolls only where the screen is too small for it all.
     m_scroll = new QScrollArea(m_pages);
@@ -410,13 +416,13 @@ void ProgressWindow::widenToAvoidScrolling(QSize room)
 
 int ProgressWindow::neededHeight()
 {
-    // The window's height less the scroll area's, plus what its content
-    // needs at the width it has. Laid out here: a window not shown yet
-    // lays out its parts only when it shows.
+    // The window's height less the scroll area's, plus what the content of
+    // the page shown needs at the width it has. Laid out here: a window not
+    // shown yet lays out its parts only when it shows.
     layout()->setGeometry(rect());
     const int width = m_pages->width();
     arrangeColumns(width);
-    QWidget *inside = m_scroll->widget();
+    QWidget *inside = static_cast<QScrollArea *>(m_pages->currentWidget())->widget();
     inside->layout()->invalidate();
     const int content = inside->hasHeightForWidth() ? inside->heightForWidth(width) : inside->sizeHint().height();
     return height() - m_pages->height() + content;
@@ -434,11 +440,14 @@ void ProgressWindow::fitToFrame()
     // Sized with room for a frame of a guessed size: now that the real one
     // is known, the window takes the room there is, frame and all inside
     // the screen's free area.
-    if (!isVisible() || isMaximized() || isFullScreen() || !screen() || m_pages->currentWidget() != m_scroll)
+    if (!isVisible() || isMaximized() || isFullScreen() || !screen())
         return;
     const QSize frame = frameGeometry().size() - size();
     const QRect room = screen()->availableGeometry();
-    const QSize size(std::min(width(), room.width() - frame.width()), std::min(neededHeight(), room.height() - frame.height()));
+    // Before any answer the window keeps the report's height, for the
+    // report to come.
+    const int wanted = m_pages->currentWidget() == m_scroll ? neededHeight() : height();
+    const QSize size(std::min(width(), room.width() - frame.width()), std::min(wanted, room.height() - frame.height()));
     if (size != this->size())
         resize(size);
     widenToAvoidScrolling(room.size() - frame);
@@ -496,7 +505,7 @@ QSqlDatabase ProgressWindow::db() const
 
 bool ProgressWindow::showsEmptyState() const
 {
-    return m_pages->currentWidget() == m_emptyPage;
+    return m_pages->currentWidget() == m_emptyScroll;
 }
 
 QString ProgressWindow::message() const
@@ -587,7 +596,7 @@ void ProgressWindow::showPage(QWidget *page)
 {
     // The settings go where they can be reached: a page of their own beside
     // the report, or under the words of a report not there yet.
-    const bool empty = page == m_emptyPage;
+    const bool empty = page == m_emptyScroll;
     const int tab = m_side->indexOf(m_settings);
     if (empty && tab >= 0) {
         m_side->removeTab(tab);
@@ -617,12 +626,13 @@ void ProgressWindow::refresh()
         }
     }
     if (!firstAnswered) {
-        m_empty->setText(m_open ? tr("%1 has not answered in the contest or in practice yet.\n"
-                                     "Once they play, how often they find each letter on the first try, the letters they "
-                                     "mix up and their practice plan show here.")
+        m_empty->setText(m_open ? tr("%1 has not answered a question yet.\n"
+                                     "Once they play the contest, practice, the letters' sounds or the letter in a word, "
+                                     "how often they find each letter on the first try, the letters they mix up and their "
+                                     "practice plan show here.")
                                       .arg(inSentence(name, layoutDirection()))
                                 : tr("The learning history cannot be read."));
-        showPage(m_emptyPage);
+        showPage(m_emptyScroll);
         m_days.clear();
         m_segments.clear();
         return;

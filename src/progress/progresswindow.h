@@ -131,6 +131,7 @@ private:
     QLabel *m_message = nullptr;
     QStackedWidget *m_pages = nullptr;
     QScrollArea *m_scroll = nullptr;
+    QScrollArea *m_emptyScroll = nullptr;
     QWidget *m_emptyPage = nullptr;
     QLabel *m_empty = nullptr;
     QWidget *m_emptySettings = nullptr;

@@ -649,9 +649,14 @@ void TestProgress::fitsTheScreen_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("ar") << "ar" << Qt::RightToLeft;
-    QTest::newRow("en") << "en" << Qt::LeftToRight;
-    QTest::newRow("fr") << "fr" << Qt::LeftToRight;
+    QTest::addColumn<bool>("played");
+    QTest::newRow("ar") << "ar" << Qt::RightToLeft << true;
+    QTest::newRow("en") << "en" << Qt::LeftToRight << true;
+    QTest::newRow("fr") << "fr" << Qt::LeftToRight << true;
+    // A parent's first visit: what will show, and the settings.
+    QTest::newRow("ar, before any answer") << "ar" << Qt::RightToLeft << false;
+    QTest::newRow("en, before any answer") << "en" << Qt::LeftToRight << false;
+    QTest::newRow("fr, before any answer") << "fr" << Qt::LeftToRight << false;
 }
 
 void TestProgress::fitsTheScreen()
@@ -661,14 +666,17 @@ void TestProgress::fitsTheScreen()
     // every text in it shows whole, on both pages beside the letters.
     QFETCH(QString, language);
     QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(bool, played);
     i18n::useLanguage(language);
     const auto arabicAgain = qScopeGuard([] { i18n::useLanguage(QStringLiteral("ar")); });
-    play(db(), kWeek);
+    if (played)
+        play(db(), kWeek);
     auto w = window();
     w->periodList()->setCurrentIndex(int(ProgressWindow::Period::Week));
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QCOMPARE(w->layoutDirection(), direction);
+    QCOMPARE(w->showsEmptyState(), !played);
     // Under a window manager (see tests/support/desktop-session), the
     // window, its frame and all, inside the screen less its panel.
     const bool framed = QGuiApplication::platformName() == QLatin1String("xcb");
@@ -677,6 +685,11 @@ void TestProgress::fitsTheScreen()
     QTest::qWait(framed ? 600 : 0);
     const QString outside = outsideTheFreeArea(*w);
     QVERIFY2(outside.isEmpty(), qPrintable(outside));
+    if (!played) {
+        const QStringList cut = textsNotWhole(w.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        return;
+    }
     // Never sideways: what the scroll area holds is never wider than it.
     QScrollArea *area = w->scrollArea();
     QVERIFY(!area->horizontalScrollBar()->isVisible());

@@ -40,12 +40,18 @@ QStringList textsNotWhole(const QWidget *window)
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
             if (!button->text().isEmpty() && button->sizeHint().width() > button->width())
                 cut << describe(w, button->text(), button->sizeHint().width(), button->width());
+            // Squeezed from above and below, its words lose their tops and
+            // tails.
+            else if (!button->text().isEmpty() && button->fontMetrics().height() > button->height())
+                cut << describe(w, button->text(), button->fontMetrics().height(), button->height()) + " high";
         } else if (const auto *list = qobject_cast<const QComboBox *>(w)) {
             QStyleOptionComboBox option;
             option.initFrom(list);
             option.editable = list->isEditable();
             const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                               QStyle::SC_ComboBoxEditField, list);
+            if (list->fontMetrics().height() > field.height())
+                cut << describe(w, list->currentText(), list->fontMetrics().height(), field.height()) + " high";
             for (int i = 0; i < list->count(); ++i) {
                 const int need = list->fontMetrics().horizontalAdvance(list->itemText(i));
                 if (need > field.width())
