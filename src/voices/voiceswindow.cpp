@@ -68,11 +68,19 @@ constexpr std::array<ActionText, 7> kActions = {{
 }};
 
 // The theme's icon `name`, or the program's own at `path` where the theme
-// has none (a plain window manager has no theme at all).
-QIcon iconOr(const char *name, const char *path)
+// has none (a plain window manager has no theme at all). Where text runs
+// right to left, an icon that points the way it runs (back) is the
+// mirrored one, "-rtl", the theme's or else the program's own: never one
+// pointing the wrong way.
+QIcon iconOr(const char *name, const char *path, Qt::LayoutDirection direction = Qt::LeftToRight)
 {
-    const QIcon own(QString::fromLatin1(path));
-    return name ? QIcon::fromTheme(QString::fromLatin1(name), own) : own;
+    const QString own = QString::fromLatin1(path);
+    const QString mirrored = own.chopped(4) + QStringLiteral("-rtl.svg");
+    if (direction == Qt::RightToLeft && QFile::exists(mirrored)) {
+        const QString themed = name ? QString::fromLatin1(name) + QStringLiteral("-rtl") : QString();
+        return !themed.isEmpty() && QIcon::hasThemeIcon(themed) ? QIcon::fromTheme(themed) : QIcon(mirrored);
+    }
+    return name ? QIcon::fromTheme(QString::fromLatin1(name), QIcon(own)) : QIcon(own);
 }
 
 // What a row's badge says, and its colours: whose voice plays now, or what
@@ -437,8 +445,8 @@ void VoicesWindow::buildRow(int voice, QWidget *page, QVBoxLayout *rows)
     actions->addWidget(row.state);
 
     for (std::size_t a = 0; a < kActions.size(); ++a) {
-        auto *b = new QPushButton(iconOr(kActions[a].themeIcon, kActions[a].ownIcon), tr(kActions[a].caption),
-                                  row.frame);
+        auto *b = new QPushButton(iconOr(kActions[a].themeIcon, kActions[a].ownIcon, layoutDirection()),
+                                  tr(kActions[a].caption), row.frame);
         b->setStyle(ButtonStyle::shared());
         b->setAccessibleName(tr(kActions[a].accessible).arg(title));
         b->setToolTip(b->accessibleName());

@@ -149,6 +149,8 @@ private slots:
     void fitsTheScreen();
     void everyButtonHasAnIconThatLooksPressable_data();
     void everyButtonHasAnIconThatLooksPressable();
+    void theBackArrowPointsTheWayTheWindowReads_data();
+    void theBackArrowPointsTheWayTheWindowReads();
     void aButtonsWordsStandBesideItsIcon_data();
     void aButtonsWordsStandBesideItsIcon();
     void theWindowSpeaksTheGrownUpsLanguage_data();
@@ -851,6 +853,82 @@ void TestVoices::everyButtonHasAnIconThatLooksPressable()
         QVERIFY2(!b->icon().pixmap(QSize(16, 16)).isNull(), qPrintable(b->text()));
     for (Action a : {Action::Hear, Action::Record, Action::Stop})
         QVERIFY2(strongestInk(w->button(0, a)->icon(), QIcon::Normal) > 0.5, qPrintable(w->button(0, a)->text()));
+}
+
+namespace {
+
+// Two drawings of icons alike, but for a few edge pixels.
+bool alike(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            differ += std::abs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y))) > 96;
+    }
+    return differ * 40 < a.width() * a.height();
+}
+
+QImage drawnIcon(const QIcon &icon)
+{
+    return icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+// "Back to the program's voice": its arrow points back the way the window
+// reads, to the left in English and to the right in Arabic; a theme's
+// mirrored arrow is taken where it has one, never its unmirrored one.
+void TestVoices::theBackArrowPointsTheWayTheWindowReads_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QString>("shown"); // the icon's file
+    QTest::newRow("en, no theme") << "en" << "" << ":/icons/back.svg";
+    QTest::newRow("ar, no theme") << "ar" << "" << ":/icons/back-rtl.svg";
+    QTest::newRow("ar, a theme without a mirrored arrow") << "ar" << "plain" << ":/icons/back-rtl.svg";
+    QTest::newRow("ar, a theme with one") << "ar" << "mirrored" << "edit-undo-rtl.svg";
+    QTest::newRow("en, a theme with one") << "en" << "mirrored" << "edit-undo.svg";
+}
+
+void TestVoices::theBackArrowPointsTheWayTheWindowReads()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, theme);
+    QFETCH(QString, shown);
+    // The program's own arrow and its mirror are one drawing.
+    QVERIFY(alike(drawnIcon(QIcon(":/icons/back.svg")).mirrored(true, false), drawnIcon(QIcon(":/icons/back-rtl.svg"))));
+    QVERIFY(!alike(drawnIcon(QIcon(":/icons/back.svg")), drawnIcon(QIcon(":/icons/back-rtl.svg"))));
+
+    i18n::useLanguage(language);
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString name = QIcon::themeName();
+    const auto back = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(name);
+        i18n::useLanguage(QStringLiteral("ar"));
+    });
+    const QString themes = m_dir->filePath("icons");
+    const QString folder = themes + "/" + theme + "/scalable/actions/";
+    if (!theme.isEmpty()) {
+        writeBytes(themes + "/" + theme + "/index.theme",
+                   "[Icon Theme]\nName=" + theme.toUtf8()
+                       + "\nDirectories=scalable/actions\n\n"
+                         "[scalable/actions]\nSize=16\nMinSize=8\nMaxSize=512\nType=Scalable\n");
+        // A bar at the edge the arrow points to.
+        writeBytes(folder + "edit-undo.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
+                                             "<rect x='1' y='1' width='4' height='14' fill='#a02020'/></svg>");
+        if (theme == "mirrored")
+            writeBytes(folder + "edit-undo-rtl.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
+                                                     "<rect x='11' y='1' width='4' height='14' fill='#a02020'/></svg>");
+    }
+    QIcon::setThemeSearchPaths({themes});
+    QIcon::setThemeName(theme.isEmpty() ? QStringLiteral("none") : theme);
+    writeBytes(m_dir->filePath("voices/wa/1.wav"), "own");
+    auto w = window(m_dir->filePath("voices"));
+    const QString file = shown.startsWith(':') ? shown : folder + shown;
+    QVERIFY2(alike(drawnIcon(w->button(0, Action::Revert)->icon()), drawnIcon(QIcon(file))), qPrintable(file));
 }
 
 // A button with an icon: the icon first in the reading direction, its words
