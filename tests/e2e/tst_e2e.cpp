@@ -733,7 +733,15 @@ void TestEndToEnd::startWindowManager()
     QVERIFY2(m_windowManager->waitForStarted(), "openbox is needed (tools/deps installs it)");
     QElapsedTimer t;
     t.start();
+    // On a busy machine one may end before it manages the display: another
+    // is started then, twice at most.
+    int startedAgain = 0;
     for (;;) {
+        if (m_windowManager->state() == QProcess::NotRunning && startedAgain < 2) {
+            ++startedAgain;
+            m_windowManager->start(QStringLiteral("openbox"), {"--sm-disable"});
+            m_windowManager->waitForStarted();
+        }
         Atom type = 0;
         int format = 0;
         unsigned long items = 0, after = 0;
