@@ -8,19 +8,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/audiofixtures.h"
+
 namespace {
 
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), data.size());
 }
 
 QByteArray sumOf(const QByteArray &data)
@@ -70,9 +65,9 @@ void TestWordBook::onlyAWholeBookIsOpened()
     QFETCH(bool, opened);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("words.rcc"));
-    write(path, book);
+    writeBytes(path, book);
     if (!sum.isEmpty())
-        write(path + QStringLiteral(".sha256"), sum);
+        writeBytes(path + QStringLiteral(".sha256"), sum);
     QCOMPARE(openWordBook(path), opened);
     QCOMPARE(QFile::exists(kTable), opened);
     if (opened)
@@ -88,13 +83,13 @@ void TestWordBook::aDamagedBookTakesTheWholeOnesPlace()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("words.rcc"));
     const QByteArray book = readAll(QStringLiteral(HUROOF_WORDS_RCC));
-    write(path, book);
-    write(path + QStringLiteral(".sha256"), sumOf(book));
+    writeBytes(path, book);
+    writeBytes(path + QStringLiteral(".sha256"), sumOf(book));
     QVERIFY(!loadWordTable(dir.path()).words.isEmpty());
 
     QByteArray damaged = book;
     damaged.truncate(book.size() - 100);
-    write(path, damaged);
+    writeBytes(path, damaged);
     QVERIFY(!openWordBook(path));
     QVERIFY(!QFile::exists(kTable));
     QVERIFY(loadWordTable(dir.path()).words.isEmpty());
