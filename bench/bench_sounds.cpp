@@ -1,0 +1,317 @@
+// The letters' sounds mode's order against two others, on simulated
+// children whose memory follows two published models: wrong first clicks at
+// the start, the sounds truly recalled after a day and after three, and the
+// days until all 28 are. bench/README describes the children, the model and
+// the orders; they were written down there before this was first run.
+//
+// The figures, as markdown tables, go to stdout.
+#include "board/shuffle.h"
+#include "contest/knownbyname.h"
+#include "practice/letterfrequency.h"
+#include "sounds/syllables.h"
+
+#include "children.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using children::Family;
+using children::FixedTimeOfDay;
+using children::guess;
+using children::Kind;
+using children::kKinds;
+using children::kRecalled;
+using children::Memory;
+using children::Model;
+using children::Rng;
+using practice::kLetters;
+using practice::LetterSet;
+
+constexpr int kChildrenPerKind = 100;
+constexpr int kMaxDays = 60;
+constexpr std::int64_t kDaySeconds = 24 * 3600;
+constexpr std::int64_t kSession = 600;
+constexpr std::int64_t kTick = 5;
+constexpr std::int64_t kTry = 2;
+constexpr std::int64_t kPlayAt = 17 * 3600;
+constexpr int kFirstQuestions = 100;
+constexpr std::array<int, 4> kNamesKnown = {0, 7, 14, 21};
+constexpr int kInPlay = 3;
+// The head start's two numbers (the benchmark's assumptions).
+constexpr double kHeadStartRecall = 0.5;
+constexpr double kHeadStartWeight = 2.0; // (a) twice h0; (b) a trace of twice the weight
+
+constexpr std::array<Model, 2> kModels = {{
+    {Family::HalfLife, false, "(a) half-life"},
+    {Family::Activation, false, "(b) activation (Pavlik & Anderson)"},
+}};
+
+enum Order { KnownFirst, Shuffled, Alphabetical, kOrders };
+constexpr std::array<const char *, kOrders> kOrderNames = {"Known names first", "Shuffled", "Alphabetical"};
+
+// A child's sounds: one memory per letter, with the head start for the
+// letters it knows by name where the variant has one.
+class Sounds
+{
+public:
+    Sounds(const Model &model, children::Traits traits, const NameTiers &names, bool headStart)
+        : m_memory(model, traits)
+        , m_names(names)
+        , m_headStart(headStart)
+    {
+    }
+
+    void beginDay(std::int64_t start) { m_memory.beginDay(start); }
+    void endDay(std::int64_t end) { m_memory.endDay(end); }
+
+    double recall(int k, std::int64_t now) const
+    {
+        if (!m_heard[std::size_t(k)])
+            return headStart(k) ? kHeadStartRecall : 0.0;
+        return m_memory.recall(k, now);
+    }
+
+    void hear(int k, std::int64_t now)
+    {
+        m_memory.hear(k, now, false, !m_heard[std::size_t(k)] && headStart(k) ? kHeadStartWeight : 1.0);
+        m_heard[std::size_t(k)] = true;
+    }
+
+    // Truly recalled a day after the day's end, with no play between.
+    int recalledADayLater() const
+    {
+        int n = 0;
+        for (int k = 0; k < kLetters; ++k) {
+            const double p = m_heard[std::size_t(k)] ? m_memory.recallAfter(k, double(kDaySeconds))
+                                                     : (headStart(k) ? kHeadStartRecall : 0.0);
+            n += p >= kRecalled ? 1 : 0;
+        }
+        return n;
+    }
+
+private:
+    bool headStart(int k) const { return m_headStart && m_names[std::size_t(k)] == NameTier::Known; }
+
+    Memory m_memory;
+    NameTiers m_names;
+    bool m_headStart;
+    std::array<bool, kLetters> m_heard{};
+};
+
+// The first N of practice's order of new letters known, the next three in
+// play.
+NameTiers namesKnown(int n)
+{
+    NameTiers tiers = unknownNames();
+    for (int i = 0; i < kLetters; ++i) {
+        const auto k = std::size_t(practice::kCommonFirstTable[std::size_t(i)]);
+        if (i < n)
+            tiers[k] = NameTier::Known;
+        else if (n > 0 && i < n + kInPlay)
+            tiers[k] = NameTier::InPlay;
+    }
+    return tiers;
+}
+
+// The syllables (0 … 83) one turn asks, in the order's way.
+class Turns
+{
+public:
+    Turns(Order order, const NameTiers &names, std::uint64_t seed)
+        : m_order(order)
+        , m_names(names)
+        , m_rng(seed)
+    {
+    }
+
+    int next()
+    {
+        if (m_next >= m_turn.size())
+            newTurn();
+        return m_turn[m_next++];
+    }
+
+private:
+    void newTurn()
+    {
+        m_turn.assign(kSyllableCount, 0);
+        m_next = 0;
+        if (m_order == Alphabetical) {
+            for (int n = 0; n < kSyllableCount; ++n)
+                m_turn[std::size_t(n)] = std::int16_t(n);
+            return;
+        }
+        // Chosen at a time within the hour of play, in whole milliseconds.
+        FixedTimeOfDay clock(float(kPlayAt) + float(m_rng.below(3600 * 1000)) / 1000.0f);
+        MersenneUnitRandom random;
+        shuffleRange(0, kSyllableCount - 1, m_turn, random, clock);
+        if (m_order == KnownFirst)
+            knownFirst(m_turn, m_names, [](std::int16_t n) { return syllable(n).letter; });
+    }
+
+    Order m_order;
+    NameTiers m_names;
+    Rng m_rng;
+    std::vector<std::int16_t> m_turn;
+    std::size_t m_next = 0;
+};
+
+struct Outcome {
+    int wrongFirst = 0; // among the first kFirstQuestions questions
+    int afterDay1 = 0;
+    int afterDay3 = 0;
+    int days = kMaxDays + 1; // until all 28 recalled a day later; past kMaxDays: never
+};
+
+Outcome play(const Model &model, const Kind &kind, int child, Order order, int namesKnownCount, bool headStart)
+{
+    // bench_practice's children, their traits drawn from the same seeds.
+    const std::uint64_t seed = children::childSeed(kind, child);
+    const NameTiers names = namesKnown(namesKnownCount);
+    Sounds sounds(model, children::traitsOf(kind, child), names, headStart);
+    // The same shuffles for known-first and shuffled; the same clicks'
+    // draws for every order.
+    Turns turns(order, names, seed ^ 0x5eedULL);
+    Rng clicks(seed ^ 0xc11cULL);
+    Outcome outcome;
+    int asked = 0;
+    LetterSet all;
+    all.set();
+    for (int day = 1; day <= kMaxDays; ++day) {
+        const std::int64_t start = std::int64_t(day) * kDaySeconds + kPlayAt;
+        sounds.beginDay(start);
+        std::int64_t now = start + kTick;
+        while (now - start < kSession) {
+            const int letter = syllable(turns.next()).letter;
+            const double p = sounds.recall(letter, now);
+            LetterSet tried;
+            std::int64_t at = now + kTry;
+            bool first = true;
+            for (;;) {
+                const int clicked = clicks.uniform() < p ? letter : guess(letter, all, tried, clicks);
+                if (first && clicked != letter && asked < kFirstQuestions)
+                    ++outcome.wrongFirst;
+                first = false;
+                if (clicked == letter)
+                    break;
+                tried.set(std::size_t(clicked));
+                at += kTry;
+            }
+            ++asked;
+            sounds.hear(letter, at);
+            now = (at / kTick + 1) * kTick; // the next tick
+        }
+        sounds.endDay(now);
+        const int recalled = sounds.recalledADayLater();
+        if (day == 1)
+            outcome.afterDay1 = recalled;
+        if (day == 3)
+            outcome.afterDay3 = recalled;
+        if (recalled == kLetters && day >= 3) {
+            outcome.days = std::min(outcome.days, day);
+            break;
+        }
+        if (recalled == kLetters)
+            outcome.days = std::min(outcome.days, day);
+    }
+    return outcome;
+}
+
+// Nearest rank, as bench/stats.h takes it.
+template <class T>
+T rank(std::vector<T> v, double q)
+{
+    std::sort(v.begin(), v.end());
+    const auto i = std::size_t(q * double(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
+std::string days(int d)
+{
+    return d > kMaxDays ? std::string("never") : std::to_string(d);
+}
+
+struct Figures {
+    int wrongMedian, wrongP90, day1Median, day3Median, daysMedian, daysP90, never;
+};
+
+Figures figures(const std::vector<Outcome> &outcomes)
+{
+    std::vector<int> wrong, day1, day3, until;
+    int never = 0;
+    for (const Outcome &o : outcomes) {
+        wrong.push_back(o.wrongFirst);
+        day1.push_back(o.afterDay1);
+        day3.push_back(o.afterDay3);
+        until.push_back(o.days);
+        never += o.days > kMaxDays ? 1 : 0;
+    }
+    return {rank(wrong, 0.5),
+            rank(wrong, 0.9),
+            rank(day1, 0.5),
+            rank(day3, 0.5),
+            rank(until, 0.5),
+            rank(until, 0.9),
+            never};
+}
+
+} // namespace
+
+int main()
+{
+    std::printf("# The letters' sounds: which syllables first\n\n");
+    std::printf("%d children of each kind; medians (p90 where given).\n", kChildrenPerKind);
+    bool met = true;
+    std::string unmet;
+    for (const Model &model : kModels) {
+        for (const bool headStart : {false, true}) {
+            std::printf("\n## %s, %s\n", model.name,
+                        headStart ? "head start for a letter known by name" : "no head start");
+            for (const int n : kNamesKnown) {
+                std::printf("\n### %d names known at the start\n\n", n);
+                std::printf("| Children | Order | Wrong first clicks among the first %d, "
+                            "median / p90 | Sounds recalled a day "
+                            "after day 1 / day 3 | Days until all 28, median / p90 (never) |\n",
+                            kFirstQuestions);
+                std::printf("|---|---|---|---|---|\n");
+                for (const Kind &kind : kKinds) {
+                    std::array<Figures, kOrders> f{};
+                    for (int order = 0; order < kOrders; ++order) {
+                        std::vector<Outcome> outcomes;
+                        for (int child = 0; child < kChildrenPerKind; ++child)
+                            outcomes.push_back(play(model, kind, child, Order(order), n, headStart));
+                        f[std::size_t(order)] = figures(outcomes);
+                        const Figures &g = f[std::size_t(order)];
+                        std::printf("| %s | %s | %d / %d | %d / %d | %s / %s (%d) |\n", kind.name,
+                                    kOrderNames[std::size_t(order)], g.wrongMedian, g.wrongP90, g.day1Median,
+                                    g.day3Median, days(g.daysMedian).c_str(), days(g.daysP90).c_str(), g.never);
+                    }
+                    const Figures &ours = f[KnownFirst];
+                    const Figures &shuffled = f[Shuffled];
+                    const std::string where = std::string(model.name) + ", " +
+                                              (headStart ? "head start" : "no head start") +
+                                              ", N = " + std::to_string(n) + ", " + kind.name;
+                    if (ours.daysMedian > shuffled.daysMedian + 1 || ours.day3Median + 1 < shuffled.day3Median) {
+                        met = false;
+                        unmet += "- no later, no fewer: " + where + "\n";
+                    }
+                    if (headStart && n >= 7 && ours.wrongMedian >= shuffled.wrongMedian) {
+                        met = false;
+                        unmet += "- fewer wrong first clicks: " + where + "\n";
+                    }
+                }
+            }
+        }
+    }
+    std::printf("\n## Goals for known names first, against shuffled\n\n%s\n",
+                met ? "All met." : ("Not met:\n" + unmet).c_str());
+    return 0;
+}
