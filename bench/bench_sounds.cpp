@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -54,8 +55,9 @@ constexpr std::array<Model, 2> kModels = {{
     {Family::Activation, false, "(b) activation (Pavlik & Anderson)"},
 }};
 
-enum Order { KnownFirst, Shuffled, Alphabetical, kOrders };
-constexpr std::array<const char *, kOrders> kOrderNames = {"Known names first", "Shuffled", "Alphabetical"};
+enum Order { KnownFirst, ByRounds, Shuffled, Alphabetical, kOrders };
+constexpr std::array<const char *, kOrders> kOrderNames = {"Known names first", "Known names first, by rounds",
+                                                            "Shuffled", "Alphabetical"};
 
 // A child's sounds: one memory per letter, with the head start for the
 // letters it knows by name where the variant has one.
@@ -121,6 +123,26 @@ NameTiers namesKnown(int n)
     return tiers;
 }
 
+// A candidate tried against the program's order: the shuffled questions
+// in rounds, each letter's first question in the first round, its second
+// in the second and so on, the letters known by name first within each
+// round: no letter comes back before every other has had its turn.
+template <class LetterOf>
+void knownFirstByRounds(std::vector<std::int16_t> &questions, const NameTiers &tiers, LetterOf letterOf)
+{
+    std::array<int, kLetters> seen{};
+    std::vector<std::pair<int, std::int16_t>> keyed; // (round, question), in the shuffle's order
+    for (const std::int16_t q : questions)
+        keyed.emplace_back(seen.at(std::size_t(letterOf(q)))++, q);
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto &a, const auto &b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return tiers.at(std::size_t(letterOf(a.second))) < tiers.at(std::size_t(letterOf(b.second)));
+    });
+    for (std::size_t i = 0; i < questions.size(); ++i)
+        questions[i] = keyed[i].second;
+}
+
 // The syllables (0 … 83) one turn asks, in the order's way.
 class Turns
 {
@@ -153,8 +175,11 @@ private:
         FixedTimeOfDay clock(float(kPlayAt) + float(m_rng.below(3600 * 1000)) / 1000.0f);
         MersenneUnitRandom random;
         shuffleRange(0, kSyllableCount - 1, m_turn, random, clock);
+        const auto letterOf = [](std::int16_t n) { return syllable(n).letter; };
         if (m_order == KnownFirst)
-            knownFirst(m_turn, m_names, [](std::int16_t n) { return syllable(n).letter; });
+            knownFirst(m_turn, m_names, letterOf);
+        else if (m_order == ByRounds)
+            knownFirstByRounds(m_turn, m_names, letterOf);
     }
 
     Order m_order;
@@ -269,8 +294,7 @@ int main()
 {
     std::printf("# The letters' sounds: which syllables first\n\n");
     std::printf("%d children of each kind; medians (p90 where given).\n", kChildrenPerKind);
-    bool met = true;
-    std::string unmet;
+    std::array<std::string, 2> unmet; // known names first; by rounds
     for (const Model &model : kModels) {
         for (const bool headStart : {false, true}) {
             std::printf("\n## %s, %s\n", model.name,
@@ -294,24 +318,26 @@ int main()
                                     kOrderNames[std::size_t(order)], g.wrongMedian, g.wrongP90, g.day1Median,
                                     g.day3Median, days(g.daysMedian).c_str(), days(g.daysP90).c_str(), g.never);
                     }
-                    const Figures &ours = f[KnownFirst];
                     const Figures &shuffled = f[Shuffled];
                     const std::string where = std::string(model.name) + ", " +
                                               (headStart ? "head start" : "no head start") +
                                               ", N = " + std::to_string(n) + ", " + kind.name;
-                    if (ours.daysMedian > shuffled.daysMedian + 1 || ours.day3Median + 1 < shuffled.day3Median) {
-                        met = false;
-                        unmet += "- no later, no fewer: " + where + "\n";
-                    }
-                    if (headStart && n >= 7 && ours.wrongMedian >= shuffled.wrongMedian) {
-                        met = false;
-                        unmet += "- fewer wrong first clicks: " + where + "\n";
+                    for (const Order candidate : {KnownFirst, ByRounds}) {
+                        const Figures &ours = f[candidate];
+                        std::string &list = unmet[candidate == ByRounds];
+                        if (ours.daysMedian > shuffled.daysMedian + 1 || ours.day3Median + 1 < shuffled.day3Median)
+                            list += "- no later, no fewer: " + where + "\n";
+                        if (headStart && n >= 7 && ours.wrongMedian >= shuffled.wrongMedian)
+                            list += "- fewer wrong first clicks: " + where + "\n";
                     }
                 }
             }
         }
     }
-    std::printf("\n## Goals for known names first, against shuffled\n\n%s\n",
-                met ? "All met." : ("Not met:\n" + unmet).c_str());
+    for (const Order candidate : {KnownFirst, ByRounds}) {
+        const std::string &list = unmet[candidate == ByRounds];
+        std::printf("\n## Goals for %s, against shuffled\n\n%s\n", kOrderNames[candidate],
+                    list.empty() ? "All met." : ("Not met:\n" + list).c_str());
+    }
     return 0;
 }
