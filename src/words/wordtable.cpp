@@ -31,6 +31,37 @@ bool carried(QChar c)
     return c.isMark() || c == QChar(0x0640);
 }
 
+// The base letter before or after `at` (marks skipped), or a null QChar.
+QChar baseBefore(const QString &text, int at)
+{
+    for (int i = at - 1; i >= 0; --i) {
+        if (!carried(text[i]))
+            return text[i];
+    }
+    return {};
+}
+
+QChar baseAfter(const QString &text, int at)
+{
+    for (int i = at + 1; i < text.size(); ++i) {
+        if (!carried(text[i]))
+            return text[i];
+    }
+    return {};
+}
+
+constexpr int kAlif = 0;
+constexpr int kLam = 22;
+
+// A lam followed by an alif is written as one glyph, لا: neither letter
+// can be drawn in a colour of its own.
+bool inLamAlif(const QString &vowelled, int at)
+{
+    const QChar c = vowelled[at];
+    return (writes(c, kLam) && writes(baseAfter(vowelled, at), kAlif))
+        || (writes(c, kAlif) && writes(baseBefore(vowelled, at), kLam));
+}
+
 } // namespace
 
 TextRange findLetter(const QString &vowelled, int letter, Word::Position position)
@@ -146,6 +177,13 @@ WordTable parseWordTable(const QByteArray &tsv)
                         .arg(w.id)
                         .arg(w.letter + 1)
                         .arg(field("position"), w.vowelled));
+            continue;
+        }
+        if (inLamAlif(w.vowelled, range.from)) {
+            leftOut(QStringLiteral("%1: letter %2 is joined into لا in %3 and cannot be coloured alone")
+                        .arg(w.id)
+                        .arg(w.letter + 1)
+                        .arg(w.vowelled));
             continue;
         }
         w.from = range.from;

@@ -141,6 +141,9 @@ void TestWords::rowsThatAreNotWholeAreLeftOut()
                            "sun\tyes\tشمس\tشَمْسٌ\t13\tstart\r\n"
                            "sun\t2a\tشمس\tشَمْسٌ\t13\tstart\r\n"
                            "sun\t12\tشمس\tشَمْسٌ\t13\tstart\r\n"
+                           // لا is one glyph: its lam or its alif cannot be coloured alone.
+                           "peace\tsalam\tسلام\tسَلَامٌ\t23\tmiddle\r\n"
+                           "peace\tsalam2\tسلام\tسَلَامٌ\t1\tmiddle\r\n"
                            "\r\n"
                            "house\tbayt\tبيت\tبَيْتٌ\t28\tmiddle\r\n";
     const WordTable table = parseWordTable(tsv);
@@ -151,12 +154,14 @@ void TestWords::rowsThatAreNotWholeAreLeftOut()
     QCOMPARE(table.words[1].id, QStringLiteral("bayt"));
     QCOMPARE(table.words[1].position, Word::Position::Middle);
     QCOMPARE(recordingOf(table.words[1]), QStringLiteral("\\words\\bayt.wav"));
-    QCOMPARE(table.problems.size(), 9);
+    QCOMPARE(table.problems.size(), 11);
     QVERIFY(table.problems[0].startsWith("line 3:"));
     QVERIFY(table.problems[3].contains("shams4"));
     QVERIFY2(table.problems[5].contains("earlier word"), qPrintable(table.problems[5]));
     for (int n : {6, 7, 8})
         QVERIFY2(table.problems[n].contains("another sound"), qPrintable(table.problems[n]));
+    for (int n : {9, 10})
+        QVERIFY2(table.problems[n].contains("لا"), qPrintable(table.problems[n]));
 
     QCOMPARE(parseWordTable("id\tword\tletter\n").problems, QStringList{"the header has no column vowelled"});
 }
