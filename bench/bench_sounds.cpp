@@ -55,8 +55,8 @@ constexpr std::array<Model, 2> kModels = {{
     {Family::Activation, false, "(b) activation (Pavlik & Anderson)"},
 }};
 
-enum Order { KnownFirst, ByRounds, Shuffled, Alphabetical, kOrders };
-constexpr std::array<const char *, kOrders> kOrderNames = {"Known names first", "Known names first, by rounds",
+enum Order { KnownFirst, ByRounds, WarmUp, Shuffled, Alphabetical, kOrders };
+constexpr std::array<const char *, kOrders> kOrderNames = {"Known names first", "By rounds", "Warm-up",
                                                             "Shuffled", "Alphabetical"};
 
 // A child's sounds: one memory per letter, with the head start for the
@@ -143,6 +143,25 @@ void knownFirstByRounds(std::vector<std::int16_t> &questions, const NameTiers &t
         questions[i] = keyed[i].second;
 }
 
+// Another candidate: a warm-up of one syllable of each letter known by name
+// (the first of its syllables in the shuffle; the tiers' order), then the
+// rest of the turn as shuffled.
+template <class LetterOf>
+void knownWarmUp(std::vector<std::int16_t> &questions, const NameTiers &tiers, LetterOf letterOf)
+{
+    std::array<bool, kLetters> seen{};
+    std::vector<std::pair<int, std::int16_t>> keyed; // (tier for a warm-up question, else after all tiers)
+    for (const std::int16_t q : questions) {
+        const auto letter = std::size_t(letterOf(q));
+        const bool warmUp = !seen.at(letter) && tiers.at(letter) != NameTier::Other;
+        seen.at(letter) = true;
+        keyed.emplace_back(warmUp ? int(tiers.at(letter)) : int(NameTier::Other), q);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < questions.size(); ++i)
+        questions[i] = keyed[i].second;
+}
+
 // The syllables (0 … 83) one turn asks, in the order's way.
 class Turns
 {
@@ -152,6 +171,15 @@ public:
         , m_names(names)
         , m_rng(seed)
     {
+    }
+
+    // The mode is chosen, at the start of a day's play: the program begins
+    // a new turn then, the tiers' order from its first question; the
+    // teacher's deck goes on where it stopped.
+    void chosen()
+    {
+        if (m_order != Alphabetical || m_turn.empty())
+            newTurn();
     }
 
     int next()
@@ -180,6 +208,8 @@ private:
             knownFirst(m_turn, m_names, letterOf);
         else if (m_order == ByRounds)
             knownFirstByRounds(m_turn, m_names, letterOf);
+        else if (m_order == WarmUp)
+            knownWarmUp(m_turn, m_names, letterOf);
     }
 
     Order m_order;
@@ -213,6 +243,7 @@ Outcome play(const Model &model, const Kind &kind, int child, Order order, int n
     for (int day = 1; day <= kMaxDays; ++day) {
         const std::int64_t start = std::int64_t(day) * kDaySeconds + kPlayAt;
         sounds.beginDay(start);
+        turns.chosen();
         std::int64_t now = start + kTick;
         while (now - start < kSession) {
             const int letter = syllable(turns.next()).letter;
@@ -294,7 +325,7 @@ int main()
 {
     std::printf("# The letters' sounds: which syllables first\n\n");
     std::printf("%d children of each kind; medians (p90 where given).\n", kChildrenPerKind);
-    std::array<std::string, 2> unmet; // known names first; by rounds
+    std::array<std::string, 3> unmet; // by candidate: known names first, by rounds, warm-up
     for (const Model &model : kModels) {
         for (const bool headStart : {false, true}) {
             std::printf("\n## %s, %s\n", model.name,
@@ -322,9 +353,9 @@ int main()
                     const std::string where = std::string(model.name) + ", " +
                                               (headStart ? "head start" : "no head start") +
                                               ", N = " + std::to_string(n) + ", " + kind.name;
-                    for (const Order candidate : {KnownFirst, ByRounds}) {
+                    for (const Order candidate : {KnownFirst, ByRounds, WarmUp}) {
                         const Figures &ours = f[candidate];
-                        std::string &list = unmet[candidate == ByRounds];
+                        std::string &list = unmet[std::size_t(candidate)];
                         if (ours.daysMedian > shuffled.daysMedian + 1 || ours.day3Median + 1 < shuffled.day3Median)
                             list += "- no later, no fewer: " + where + "\n";
                         if (headStart && n >= 7 && ours.wrongMedian >= shuffled.wrongMedian)
@@ -334,8 +365,8 @@ int main()
             }
         }
     }
-    for (const Order candidate : {KnownFirst, ByRounds}) {
-        const std::string &list = unmet[candidate == ByRounds];
+    for (const Order candidate : {KnownFirst, ByRounds, WarmUp}) {
+        const std::string &list = unmet[std::size_t(candidate)];
         std::printf("\n## Goals for %s, against shuffled\n\n%s\n", kOrderNames[candidate],
                     list.empty() ? "All met." : ("Not met:\n" + list).c_str());
     }
