@@ -422,7 +422,7 @@ int ProgressWindow::neededHeight()
     layout()->setGeometry(rect());
     const int width = m_pages->width();
     arrangeColumns(width);
-    QWidget *inside = static_cast<QScrollArea *>(m_pages->currentWidget())->widget();
+    QWidget *inside = (m_pages->currentWidget() == m_scroll ? m_scroll : m_emptyScroll)->widget();
     inside->layout()->invalidate();
     const int content = inside->hasHeightForWidth() ? inside->heightForWidth(width) : inside->sizeHint().height();
     return height() - m_pages->height() + content;
@@ -450,7 +450,8 @@ void ProgressWindow::fitToFrame()
     const QSize size(std::min(width(), room.width() - frame.width()), std::min(wanted, room.height() - frame.height()));
     if (size != this->size())
         resize(size);
-    widenToAvoidScrolling(room.size() - frame);
+    if (m_pages->currentWidget() == m_scroll)
+        widenToAvoidScrolling(room.size() - frame);
     QRect outside(frameGeometry().topLeft(), this->size() + frame);
     outside.moveRight(std::min(outside.right(), room.right()));
     outside.moveBottom(std::min(outside.bottom(), room.bottom()));

@@ -65,7 +65,12 @@ void closeWordBook()
 {
     if (openedBook().isEmpty())
         return;
-    QResource::unregisterResource(reinterpret_cast<const uchar *>(openedBook().constData()));
+    // Qt keeps reading a book a file of it is still open from: that one
+    // stays in memory.
+    if (!QResource::unregisterResource(reinterpret_cast<const uchar *>(openedBook().constData()))) {
+        static QList<QByteArray> stillRead;
+        stillRead << openedBook();
+    }
     openedBook().clear();
 }
 

@@ -31,11 +31,12 @@ bool carried(QChar c)
     return c.isMark() || c == QChar(0x0640);
 }
 
-// The base letter before or after `at` (marks skipped), or a null QChar.
+// The character before or after `at`, its harakat skipped (a tatweel is
+// not skipped: it keeps lam and alif apart), or a null QChar.
 QChar baseBefore(const QString &text, int at)
 {
     for (int i = at - 1; i >= 0; --i) {
-        if (!carried(text[i]))
+        if (!text[i].isMark())
             return text[i];
     }
     return {};
@@ -44,7 +45,7 @@ QChar baseBefore(const QString &text, int at)
 QChar baseAfter(const QString &text, int at)
 {
     for (int i = at + 1; i < text.size(); ++i) {
-        if (!carried(text[i]))
+        if (!text[i].isMark())
             return text[i];
     }
     return {};

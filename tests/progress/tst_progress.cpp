@@ -686,6 +686,17 @@ void TestProgress::fitsTheScreen()
     const QString outside = outsideTheFreeArea(*w);
     QVERIFY2(outside.isEmpty(), qPrintable(outside));
     if (!played) {
+        // Never sideways either: the page's scroll area is no narrower than
+        // what it holds.
+        for (const QScrollArea *page : w->findChildren<QScrollArea *>()) {
+            if (!page->isVisible())
+                continue;
+            QVERIFY(!page->horizontalScrollBar()->isVisible());
+            QVERIFY2(page->widget()->minimumSizeHint().width() <= page->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 in %2")
+                                    .arg(page->widget()->minimumSizeHint().width())
+                                    .arg(page->viewport()->width())));
+        }
         const QStringList cut = textsNotWhole(w.get());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         return;

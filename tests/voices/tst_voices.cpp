@@ -627,8 +627,9 @@ void TestVoices::eachStateShowsOnlyItsActions()
         const QImage drawn = label->grab().toImage();
         const QRgb paper = drawn.pixel(1, 1);
         double strongest = 1;
-        for (int y = 0; y < drawn.height(); ++y) {
-            for (int x = 0; x < drawn.width(); ++x)
+        const QRect words = label->contentsRect();
+        for (int y = words.top(); y <= words.bottom(); ++y) {
+            for (int x = words.left(); x <= words.right(); ++x)
                 strongest = std::max(strongest, contrast(drawn.pixel(x, y), paper));
         }
         QVERIFY2(strongest >= 4.5, qPrintable(QStringLiteral("%1: contrast %2").arg(label->text()).arg(strongest)));

@@ -144,16 +144,19 @@ void TestWords::rowsThatAreNotWholeAreLeftOut()
                            // لا is one glyph: its lam or its alif cannot be coloured alone.
                            "peace\tsalam\tسلام\tسَلَامٌ\t23\tmiddle\r\n"
                            "peace\tsalam2\tسلام\tسَلَامٌ\t1\tmiddle\r\n"
+                           // A tatweel keeps them apart: each can be coloured.
+                           "peace\tsalam3\tسلام\tسَلـَامٌ\t23\tmiddle\r\n"
                            "\r\n"
                            "house\tbayt\tبيت\tبَيْتٌ\t28\tmiddle\r\n";
     const WordTable table = parseWordTable(tsv);
-    QCOMPARE(table.words.size(), 2);
+    QCOMPARE(table.words.size(), 3);
     QCOMPARE(table.words[0].id, QStringLiteral("shams"));
     QCOMPARE(table.words[0].letter, 12);
     QCOMPARE(table.words[0].picture, QStringLiteral("sun"));
-    QCOMPARE(table.words[1].id, QStringLiteral("bayt"));
-    QCOMPARE(table.words[1].position, Word::Position::Middle);
-    QCOMPARE(recordingOf(table.words[1]), QStringLiteral("\\words\\bayt.wav"));
+    QCOMPARE(table.words[1].id, QStringLiteral("salam3"));
+    QCOMPARE(table.words[2].id, QStringLiteral("bayt"));
+    QCOMPARE(table.words[2].position, Word::Position::Middle);
+    QCOMPARE(recordingOf(table.words[2]), QStringLiteral("\\words\\bayt.wav"));
     QCOMPARE(table.problems.size(), 11);
     QVERIFY(table.problems[0].startsWith("line 3:"));
     QVERIFY(table.problems[3].contains("shams4"));
