@@ -233,12 +233,6 @@ QByteArray makeNewerHistory(const QString &path)
     return f.readAll();
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Every file under `folder`, with its size, for "nothing else changed".
 QStringList filesUnder(const QString &folder)
 {
@@ -822,7 +816,7 @@ void TestHistory::failuresNeverStopTheContest()
         // Left byte for byte as it was for the newer program: not even
         // switched to WAL.
         QVERIFY(!r.opened.ok());
-        QCOMPARE(bytesOf(file), newer);
+        QCOMPARE(readBytes(file), newer);
         QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files), QStringList{"history.sqlite"});
     }
 }
@@ -962,7 +956,7 @@ void TestHistory::exportOnlyReads()
     else if (history == "empty")
         writeBytes(file, {});
     const QStringList before = filesUnder(data);
-    const QByteArray bytes = bytesOf(file);
+    const QByteArray bytes = readBytes(file);
 
     const Run run = runExport(data, "-");
     QCOMPARE(run.code, code);
@@ -976,7 +970,7 @@ void TestHistory::exportOnlyReads()
     // Exactly as it was: not moved aside, not switched to WAL, no new file,
     // and no folder made for a history that is not there.
     QCOMPARE(filesUnder(data), before);
-    QCOMPARE(bytesOf(file), bytes);
+    QCOMPARE(readBytes(file), bytes);
 }
 
 void TestHistory::exportIntoWhatIsNotAFile_data()
@@ -1035,7 +1029,7 @@ void TestHistory::exportIntoWhatIsNotAFile()
             QVERIFY(QFile::link("old.csv", dir + "/link.csv"));
         const Run run = runExport(dir, target);
         QCOMPARE(run.code, 0);
-        written = bytesOf(dir + "/old.csv");
+        written = readBytes(dir + "/old.csv");
         if (target == "link.csv")
             QCOMPARE(QFileInfo(dir + "/link.csv").symLinkTarget(), dir + "/old.csv");
         // Replaced in one step: no temporary file left beside it.
@@ -1068,7 +1062,7 @@ void TestHistory::exportNeverWritesOverTheHistory()
     QVERIFY(::link(QFile::encodeName(path()).constData(), QFile::encodeName(dir + "/hard.csv").constData()) == 0);
     QList<QByteArray> before;
     for (const char *suffix : {"", "-wal", "-shm"})
-        before << bytesOf(path() + suffix);
+        before << readBytes(path() + suffix);
 
     ProgramRun run;
     if (target == "-") {
@@ -1085,7 +1079,7 @@ void TestHistory::exportNeverWritesOverTheHistory()
     QVERIFY2(run.err.startsWith("huroof: ") && run.err.contains("the learning history itself"), run.err.constData());
     QList<QByteArray> after;
     for (const char *suffix : {"", "-wal", "-shm"})
-        after << bytesOf(path() + suffix);
+        after << readBytes(path() + suffix);
     QVERIFY(after == before);
     store.record(answer(3, 3, 0));
     store.waitUntilWritten();

@@ -12,6 +12,9 @@ void writeTone(const QString &path, double frequency, double seconds, int rate =
 // Writes the given bytes to path, creating its folder.
 void writeBytes(const QString &path, const QByteArray &bytes);
 
+// The bytes of the file at path; none where it cannot be read.
+QByteArray readBytes(const QString &path);
+
 // A WAV tone as bytes, for an alert sound given to the player.
 QByteArray toneWav(double frequency, double seconds, int rate = 22050);
 

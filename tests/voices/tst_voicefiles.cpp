@@ -68,12 +68,6 @@ std::vector<float> samplesOf(const QString &path)
     return take ? take->samples : std::vector<float>{};
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestVoiceFiles : public QObject
@@ -222,7 +216,7 @@ void TestVoiceFiles::importMakesTheFileEven()
     const QString file = m_dir->filePath("take.wav");
     writeVoiceFile(file, 0.4, voiceDb, 0.4, format);
     if (notANumber) {
-        QByteArray bytes = contents(file);
+        QByteArray bytes = readBytes(file);
         const qsizetype data = bytes.indexOf("data") + 8;
         // In the middle of the voice, one in each channel.
         const qsizetype middle = data + qsizetype(0.6 * 48000) * 8;
@@ -237,7 +231,7 @@ void TestVoiceFiles::importMakesTheFileEven()
     QVERIFY(folder.hasOwn(4));
 
     // Mono 16-bit at 44.1 kHz; a tone of 0.4 s with its ends cut close.
-    const QByteArray wave = contents(change.path);
+    const QByteArray wave = readBytes(change.path);
     QCOMPARE(wave.mid(22, 2), QByteArray("\x01\x00", 2));
     QCOMPARE(qFromLittleEndian<quint32>(wave.constData() + 24), 44100u);
     QCOMPARE(qFromLittleEndian<quint16>(wave.constData() + 34), quint16(16));
@@ -320,7 +314,7 @@ void TestVoiceFiles::aFailedImportKeepsTheOldVoice()
     QVERIFY(!change.error.contains('\n'));
     QVERIFY2(change.error.contains(said), qPrintable(change.error));
     if (made != "blocked")
-        QCOMPARE(contents(folder.filePath(1)), QByteArray("the old voice"));
+        QCOMPARE(readBytes(folder.filePath(1)), QByteArray("the old voice"));
     QCOMPARE(QDir(QFileInfo(folder.filePath(1)).path()).entryList(QDir::Files | QDir::Hidden).size(),
              made == "blocked" ? 0 : 1);
 }
@@ -347,7 +341,7 @@ void TestVoiceFiles::aFileIsDecodedNoFurtherThanTheBound()
                                 "--sign=signed --channels=1 --bps=16 --sample-rate=8000 -o \"$0\" -", file});
         QVERIFY2(flac.waitForFinished(60000) && flac.exitCode() == 0, "flac is needed (tools/deps installs it)");
         // STREAMINFO's count of samples, its last 36 bits: two seconds.
-        QByteArray bytes = contents(file);
+        QByteArray bytes = readBytes(file);
         quint64 field = qFromBigEndian<quint64>(bytes.constData() + 8 + 10);
         field = (field & ~((quint64(1) << 36) - 1)) | 16000;
         qToBigEndian<quint64>(field, bytes.data() + 8 + 10);
@@ -385,7 +379,7 @@ void TestVoiceFiles::aFullDiskKeepsTheOldVoice()
         return folder.save(2, tone(44100, 1.0));
     }();
     QVERIFY(!change.ok());
-    QCOMPARE(contents(folder.filePath(2)), QByteArray("the old voice"));
+    QCOMPARE(readBytes(folder.filePath(2)), QByteArray("the old voice"));
     QCOMPARE(QDir(folder.path() + "/wa").entryList(QDir::Files | QDir::Hidden), QStringList{"3.wav"});
 }
 
@@ -393,13 +387,13 @@ void TestVoiceFiles::revertSetsTheVoiceAside()
 {
     const VoiceFolder folder(m_dir->filePath("voices"));
     QVERIFY(folder.save(voices::kRightVoice, tone(22050, 0.2)).ok());
-    const QByteArray own = contents(folder.filePath(voices::kRightVoice));
+    const QByteArray own = readBytes(folder.filePath(voices::kRightVoice));
     QCOMPARE(own.size(), 44 + 2 * 4410);
 
     const voices::Change reverted = folder.revert(voices::kRightVoice);
     QVERIFY(reverted.ok());
     QVERIFY(!folder.hasOwn(voices::kRightVoice));
-    QCOMPARE(contents(folder.filePath(voices::kRightVoice) + ".old"), own);
+    QCOMPARE(readBytes(folder.filePath(voices::kRightVoice) + ".old"), own);
     // Kept until the next take.
     QVERIFY(folder.save(voices::kRightVoice, tone(44100, 0.1)).ok());
     QVERIFY(!QFile::exists(folder.filePath(voices::kRightVoice) + ".old"));
@@ -496,7 +490,7 @@ void TestVoiceFiles::commandLineImport()
         QVERIFY(out.isEmpty());
         QCOMPARE(err.count('\n'), 1);
         QVERIFY(err.startsWith("huroof: "));
-        QCOMPARE(contents(voicesPath + "/wa/3.wav"), QByteArray("the old voice"));
+        QCOMPARE(readBytes(voicesPath + "/wa/3.wav"), QByteArray("the old voice"));
     }
 }
 

@@ -92,12 +92,6 @@ QByteArray noise(int rate)
     return waveHeader(1, rate, quint32(samples.size())) + samples;
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Every file under the folder, hidden ones too, with its bytes.
 QMap<QString, QByteArray> listing(const QString &folder)
 {
@@ -105,7 +99,7 @@ QMap<QString, QByteArray> listing(const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), contents(path));
+        files.insert(QDir(folder).relativeFilePath(path), readBytes(path));
     }
     return files;
 }
@@ -395,7 +389,7 @@ void TestVoicePack::anyUnzipReadsAPack()
     QCOMPARE(manifest.value("sounds").toVariant().toStringList(), names.mid(1));
     bsdtar.start("bsdtar", {"-xOf", file, "wa/28.wav"});
     QVERIFY(bsdtar.waitForFinished());
-    QCOMPARE(bsdtar.readAllStandardOutput(), contents(from.filePath(27)));
+    QCOMPARE(bsdtar.readAllStandardOutput(), readBytes(from.filePath(27)));
 }
 
 void TestVoicePack::aPackOverOwnVoicesKeepsThemAsOld()
@@ -830,7 +824,7 @@ void TestVoicePack::aFailedExportKeepsTheOldPack()
     }();
     QVERIFY(!change.ok());
     QVERIFY2(change.error.contains("لا يمكن كتابة"), qPrintable(change.error));
-    QCOMPARE(contents(file), QByteArray("last week's pack"));
+    QCOMPARE(readBytes(file), QByteArray("last week's pack"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"pack.zip"});
 }
 

@@ -76,12 +76,6 @@ QString newTakesFolder(const QString &folder)
     return QDir(folder).entryList({".new-*"}, QDir::Dirs | QDir::Hidden).value(0);
 }
 
-QByteArray contentsOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The disk driver's microphone reads raw samples in the format asked for.
 void writeMicrophoneInput(const QString &path, const Take &take)
 {
@@ -669,8 +663,8 @@ void TestVoices::aPackCarriesTheVoicesToAnotherComputer()
     QTest::mouseClick(w->button(2, Action::Record), Qt::LeftButton);
     m_recorder.give(spoken(0.3, 0.5, 0.3, -25));
     QTest::mouseClick(w->importPackButton(), Qt::LeftButton);
-    QCOMPARE(contentsOf(child + "/wa/2.wav"), contentsOf(teacher + "/wa/2.wav"));
-    QCOMPARE(contentsOf(child + "/yes.wav"), contentsOf(teacher + "/yes.wav"));
+    QCOMPARE(readBytes(child + "/wa/2.wav"), readBytes(teacher + "/wa/2.wav"));
+    QCOMPARE(readBytes(child + "/yes.wav"), readBytes(teacher + "/yes.wav"));
     QVERIFY(QFile::exists(child + "/wa/2.wav.old"));
     QCOMPARE(w->stateOf(1), QStringLiteral("صوتك"));
     QCOMPARE(w->stateOf(voices::kRightVoice), QStringLiteral("صوتك"));
@@ -681,7 +675,7 @@ void TestVoices::aPackCarriesTheVoicesToAnotherComputer()
     writeBytes(m_chosenPack, "not a pack");
     QTest::mouseClick(w->importPackButton(), Qt::LeftButton);
     QVERIFY(w->message().contains(QStringLiteral("لم يتغير شيء")));
-    QCOMPARE(contentsOf(child + "/wa/2.wav"), contentsOf(teacher + "/wa/2.wav"));
+    QCOMPARE(readBytes(child + "/wa/2.wav"), readBytes(teacher + "/wa/2.wav"));
 }
 
 void TestVoices::everyControlHasAnAccessibleName()

@@ -12,12 +12,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray sumOf(const QByteArray &data)
 {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex() + "  words.rcc\n";
@@ -43,8 +37,8 @@ void TestWordBook::onlyAWholeBookIsOpened_data()
     QTest::addColumn<QByteArray>("book");
     QTest::addColumn<QByteArray>("sum");
     QTest::addColumn<bool>("opened");
-    const QByteArray book = readAll(QStringLiteral(HUROOF_WORDS_RCC));
-    const QByteArray sum = readAll(QStringLiteral(HUROOF_WORDS_RCC ".sha256"));
+    const QByteArray book = readBytes(QStringLiteral(HUROOF_WORDS_RCC));
+    const QByteArray sum = readBytes(QStringLiteral(HUROOF_WORDS_RCC ".sha256"));
     QVERIFY(book.size() > 1000);
     QCOMPARE(sum, sumOf(book));
     QByteArray changed = book;
@@ -82,7 +76,7 @@ void TestWordBook::aDamagedBookTakesTheWholeOnesPlace()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("words.rcc"));
-    const QByteArray book = readAll(QStringLiteral(HUROOF_WORDS_RCC));
+    const QByteArray book = readBytes(QStringLiteral(HUROOF_WORDS_RCC));
     writeBytes(path, book);
     writeBytes(path + QStringLiteral(".sha256"), sumOf(book));
     QVERIFY(!loadWordTable(dir.path()).words.isEmpty());
