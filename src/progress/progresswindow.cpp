@@ -422,7 +422,7 @@ int ProgressWindow::neededHeight()
     layout()->setGeometry(rect());
     const int width = m_pages->width();
     arrangeColumns(width);
-    QWidget *inside = (m_pages->currentWidget() == m_scroll ? m_scroll : m_emptyScroll)->widget();
+    QWidget *inside = (showsEmptyState() ? m_emptyScroll : m_scroll)->widget();
     inside->layout()->invalidate();
     const int content = inside->hasHeightForWidth() ? inside->heightForWidth(width) : inside->sizeHint().height();
     return height() - m_pages->height() + content;
@@ -446,11 +446,11 @@ void ProgressWindow::fitToFrame()
     const QRect room = screen()->availableGeometry();
     // Before any answer the window keeps the report's height, for the
     // report to come.
-    const int wanted = m_pages->currentWidget() == m_scroll ? neededHeight() : height();
+    const int wanted = showsEmptyState() ? height() : neededHeight();
     const QSize size(std::min(width(), room.width() - frame.width()), std::min(wanted, room.height() - frame.height()));
     if (size != this->size())
         resize(size);
-    if (m_pages->currentWidget() == m_scroll)
+    if (!showsEmptyState())
         widenToAvoidScrolling(room.size() - frame);
     QRect outside(frameGeometry().topLeft(), this->size() + frame);
     outside.moveRight(std::min(outside.right(), room.right()));

@@ -31,20 +31,12 @@ bool carried(QChar c)
     return c.isMark() || c == QChar(0x0640);
 }
 
-// The character before or after `at`, its harakat skipped (a tatweel is
-// not skipped: it keeps lam and alif apart), or a null QChar.
-QChar baseBefore(const QString &text, int at)
+// The character before (`step` -1) or after (+1) `at`, its harakat
+// skipped (a tatweel is not skipped: it keeps lam and alif apart), or a
+// null QChar.
+QChar neighbour(const QString &text, int at, int step)
 {
-    for (int i = at - 1; i >= 0; --i) {
-        if (!text[i].isMark())
-            return text[i];
-    }
-    return {};
-}
-
-QChar baseAfter(const QString &text, int at)
-{
-    for (int i = at + 1; i < text.size(); ++i) {
+    for (int i = at + step; i >= 0 && i < text.size(); i += step) {
         if (!text[i].isMark())
             return text[i];
     }
@@ -59,8 +51,8 @@ constexpr int kLam = 22;
 bool inLamAlif(const QString &vowelled, int at)
 {
     const QChar c = vowelled[at];
-    return (writes(c, kLam) && writes(baseAfter(vowelled, at), kAlif))
-        || (writes(c, kAlif) && writes(baseBefore(vowelled, at), kLam));
+    return (writes(c, kLam) && writes(neighbour(vowelled, at, +1), kAlif))
+        || (writes(c, kAlif) && writes(neighbour(vowelled, at, -1), kLam));
 }
 
 } // namespace
