@@ -11,6 +11,7 @@
 #include "sounds/syllables.h"
 
 #include "children.h"
+#include "stats.h"
 
 #include <algorithm>
 #include <array>
@@ -271,23 +272,13 @@ Outcome play(const Model &model, const Kind &kind, int child, Order order, int n
             outcome.afterDay1 = recalled;
         if (day == 3)
             outcome.afterDay3 = recalled;
-        if (recalled == kLetters && day >= 3) {
+        if (recalled == kLetters) {
             outcome.days = std::min(outcome.days, day);
-            break;
+            if (day >= 3)
+                break;
         }
-        if (recalled == kLetters)
-            outcome.days = std::min(outcome.days, day);
     }
     return outcome;
-}
-
-// Nearest rank, as bench/stats.h takes it.
-template <class T>
-T rank(std::vector<T> v, double q)
-{
-    std::sort(v.begin(), v.end());
-    const auto i = std::size_t(q * double(v.size() - 1) + 0.5);
-    return v[std::min(i, v.size() - 1)];
 }
 
 std::string days(int d)
@@ -301,7 +292,7 @@ struct Figures {
 
 Figures figures(const std::vector<Outcome> &outcomes)
 {
-    std::vector<int> wrong, day1, day3, until;
+    QList<double> wrong, day1, day3, until;
     int never = 0;
     for (const Outcome &o : outcomes) {
         wrong.push_back(o.wrongFirst);
@@ -310,13 +301,9 @@ Figures figures(const std::vector<Outcome> &outcomes)
         until.push_back(o.days);
         never += o.days > kMaxDays ? 1 : 0;
     }
-    return {rank(wrong, 0.5),
-            rank(wrong, 0.9),
-            rank(day1, 0.5),
-            rank(day3, 0.5),
-            rank(until, 0.5),
-            rank(until, 0.9),
-            never};
+    const Stats w(wrong), d(until);
+    return {int(w.median()), int(w.at(0.9)), int(Stats(day1).median()), int(Stats(day3).median()),
+            int(d.median()), int(d.at(0.9)), never};
 }
 
 } // namespace
