@@ -111,6 +111,42 @@ double contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// Icons given as a desktop's theme would give them, for as long as it
+// lives: `name` under `folder` (none at all for an empty name), its
+// actions' icons written into `actions`; the theme before it comes back
+// after.
+class IconTheme
+{
+public:
+    IconTheme(const QString &folder, const QString &name)
+        : m_paths(QIcon::themeSearchPaths())
+        , m_name(QIcon::themeName())
+        , actions(folder + "/" + name + "/scalable/actions/")
+    {
+        if (!name.isEmpty())
+            writeBytes(folder + "/" + name + "/index.theme",
+                       "[Icon Theme]\nName=" + name.toUtf8()
+                           + "\nDirectories=scalable/actions\n\n"
+                             "[scalable/actions]\nSize=16\nMinSize=8\nMaxSize=512\nType=Scalable\n");
+        QIcon::setThemeSearchPaths({folder});
+        QIcon::setThemeName(name.isEmpty() ? QStringLiteral("none") : name);
+    }
+    ~IconTheme()
+    {
+        QIcon::setThemeSearchPaths(m_paths);
+        QIcon::setThemeName(m_name);
+    }
+    IconTheme(const IconTheme &) = delete;
+    IconTheme &operator=(const IconTheme &) = delete;
+
+private:
+    QStringList m_paths;
+    QString m_name;
+
+public:
+    const QString actions;
+};
+
 } // namespace
 
 class TestVoices : public QObject
@@ -819,25 +855,14 @@ void TestVoices::everyButtonHasAnIconThatLooksPressable_data()
 void TestVoices::everyButtonHasAnIconThatLooksPressable()
 {
     QFETCH(QString, theme);
-    const QStringList paths = QIcon::themeSearchPaths();
-    const QString name = QIcon::themeName();
-    const auto back = qScopeGuard([&] {
-        QIcon::setThemeSearchPaths(paths);
-        QIcon::setThemeName(name);
-    });
-    const QString themes = m_dir->filePath("icons");
+    const IconTheme icons(m_dir->filePath("icons"), theme);
     if (!theme.isEmpty()) {
-        writeBytes(themes + "/pale/index.theme",
-                   "[Icon Theme]\nName=pale\nDirectories=scalable/actions\n\n"
-                   "[scalable/actions]\nSize=16\nMinSize=8\nMaxSize=512\nType=Scalable\n");
         for (const char *icon : {"media-playback-start", "media-record", "media-playback-stop", "document-open",
                                  "document-save", "document-save-as", "edit-delete", "edit-undo"})
-            writeBytes(themes + "/pale/scalable/actions/" + icon + ".svg",
+            writeBytes(icons.actions + icon + ".svg",
                        "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
                        "<rect x='2' y='2' width='12' height='12' fill='#dcdcdc' stroke='#c4c4c4'/></svg>");
     }
-    QIcon::setThemeSearchPaths({themes});
-    QIcon::setThemeName(theme.isEmpty() ? QStringLiteral("none") : theme);
     writeBytes(m_dir->filePath("voices/wa/1.wav"), "own");
     auto w = window(m_dir->filePath("voices"));
     QList<QPushButton *> buttons{w->exportPackButton(), w->importPackButton()};
@@ -897,20 +922,10 @@ void TestVoices::theBackArrowPointsTheWayTheWindowReads()
     QVERIFY(!alike(drawnIcon(QIcon(":/icons/back.svg")), drawnIcon(QIcon(":/icons/back-rtl.svg"))));
 
     i18n::useLanguage(language);
-    const QStringList paths = QIcon::themeSearchPaths();
-    const QString name = QIcon::themeName();
-    const auto back = qScopeGuard([&] {
-        QIcon::setThemeSearchPaths(paths);
-        QIcon::setThemeName(name);
-        i18n::useLanguage(QStringLiteral("ar"));
-    });
-    const QString themes = m_dir->filePath("icons");
-    const QString folder = themes + "/" + theme + "/scalable/actions/";
+    const auto arabicAgain = qScopeGuard([] { i18n::useLanguage(QStringLiteral("ar")); });
+    const IconTheme icons(m_dir->filePath("icons"), theme);
+    const QString &folder = icons.actions;
     if (!theme.isEmpty()) {
-        writeBytes(themes + "/" + theme + "/index.theme",
-                   "[Icon Theme]\nName=" + theme.toUtf8()
-                       + "\nDirectories=scalable/actions\n\n"
-                         "[scalable/actions]\nSize=16\nMinSize=8\nMaxSize=512\nType=Scalable\n");
         // A bar at the edge the arrow points to.
         writeBytes(folder + "edit-undo.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
                                              "<rect x='1' y='1' width='4' height='14' fill='#a02020'/></svg>");
@@ -918,8 +933,6 @@ void TestVoices::theBackArrowPointsTheWayTheWindowReads()
             writeBytes(folder + "edit-undo-rtl.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
                                                      "<rect x='11' y='1' width='4' height='14' fill='#a02020'/></svg>");
     }
-    QIcon::setThemeSearchPaths({themes});
-    QIcon::setThemeName(theme.isEmpty() ? QStringLiteral("none") : theme);
     writeBytes(m_dir->filePath("voices/wa/1.wav"), "own");
     auto w = window(m_dir->filePath("voices"));
     const QString file = shown.startsWith(':') ? shown : folder + shown;
