@@ -1,6 +1,7 @@
-// What the benchmarks' simulated children share: their random numbers, the
-// time of day the board's shuffle is reseeded from, and how a child guesses
-// a letter it does not recall. bench/README describes them.
+// What the benchmarks' simulated children share: their kinds, their memory
+// by two published models, their random numbers, the time of day the
+// board's shuffle is reseeded from, and how a child guesses a letter it
+// does not recall. bench/README describes them.
 #pragma once
 
 #include "platform/timeofday.h"
