@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QResource>
 
 #include <cstdio>
@@ -33,7 +34,8 @@ bool openWordBook(const QString &path)
     closeWordBook();
     QFile file(path);
     QFile sum(path + QStringLiteral(".sha256"));
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A file only: reading a FIFO put in its place would wait for ever.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         complain(path, "could not be read");
         return false;
     }

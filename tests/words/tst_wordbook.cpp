@@ -4,11 +4,14 @@
 #include "words/wordbook.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "support/audiofixtures.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,6 +31,8 @@ private slots:
     void onlyAWholeBookIsOpened_data();
     void onlyAWholeBookIsOpened();
     void aDamagedBookTakesTheWholeOnesPlace();
+    void onlyAFileIsRead_data();
+    void onlyAFileIsRead();
 };
 
 // The build's book and checksum, and books damaged as disks and copies
@@ -87,6 +92,34 @@ void TestWordBook::aDamagedBookTakesTheWholeOnesPlace()
     QVERIFY(!openWordBook(path));
     QVERIFY(!QFile::exists(kTable));
     QVERIFY(loadWordTable(dir.path()).words.isEmpty());
+}
+
+// What is not a file where the book should be: refused at once, never
+// waited on; a link to a whole book is the book.
+void TestWordBook::onlyAFileIsRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("a FIFO") << "fifo" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("a link to the book") << "link" << true;
+}
+
+void TestWordBook::onlyAFileIsRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, opened);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("words.rcc"));
+    writeBytes(path + QStringLiteral(".sha256"), readBytes(QStringLiteral(HUROOF_WORDS_RCC ".sha256")));
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(path));
+    else
+        QVERIFY(QFile::link(QStringLiteral(HUROOF_WORDS_RCC), path));
+    QCOMPARE(openWordBook(path), opened);
+    closeWordBook();
 }
 
 QTEST_MAIN(TestWordBook)
