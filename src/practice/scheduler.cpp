@@ -170,6 +170,27 @@ void Scheduler::firstTry(Letter &l, const Event &event)
 
 bool redate(std::vector<Event> &events, std::int64_t now)
 {
+    // Most histories have no answer dated hours after one that follows it:
+    // then only `now` can date any, and one pass without a heap tells.
+    bool shown = false;
+    std::int64_t latest = std::numeric_limits<std::int64_t>::min();
+    for (const Event &event : events) {
+        if (latest > event.time + kClockSlack) {
+            shown = true;
+            break;
+        }
+        latest = std::max(latest, event.time);
+    }
+    if (!shown) {
+        bool byNow = false;
+        for (Event &event : events) {
+            if (event.time > now + kClockSlack) {
+                event.time = now - kDay;
+                byNow = true;
+            }
+        }
+        return byNow;
+    }
     // The answers not yet shown to be wrongly dated, the latest on top:
     // each answer shows those dated more than kClockSlack after it.
     std::priority_queue<std::pair<std::int64_t, std::size_t>> open;

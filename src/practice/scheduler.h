@@ -33,7 +33,9 @@ using LetterSet = std::bitset<kLetters>;
 struct Event
 {
     std::int64_t time = 0; // seconds since the epoch
-    int day = 0;           // the local calendar day it was given on (a day number)
+    int day = 0;           // the local calendar day it was given on (a day number),
+                           // for the benchmarks' own ways of asking; the scheduler
+                           // goes by `time`
     int asked = 0;         // 0..27
     int clicked = 0;       // 0..27
     bool right = false;
