@@ -82,9 +82,9 @@ public:
         return m_memory.recall(k, now);
     }
 
-    void hear(int k, std::int64_t now)
+    void hear(int k, std::int64_t now, bool recalled)
     {
-        m_memory.hear(k, now, false, !m_heard[std::size_t(k)] && headStart(k) ? kHeadStartWeight : 1.0);
+        m_memory.hear(k, now, recalled, false, !m_heard[std::size_t(k)] && headStart(k) ? kHeadStartWeight : 1.0);
         m_heard[std::size_t(k)] = true;
     }
 
@@ -252,10 +252,13 @@ Outcome play(const Model &model, const Kind &kind, int child, Order order, int n
             LetterSet tried;
             std::int64_t at = now + kTry;
             bool first = true;
+            bool recalledFirst = false;
             for (;;) {
-                const int clicked = clicks.uniform() < p ? letter : guess(letter, all, tried, clicks);
+                const bool recalled = clicks.uniform() < p;
+                const int clicked = recalled ? letter : guess(letter, all, tried, clicks);
                 if (first && clicked != letter && asked < kFirstQuestions)
                     ++outcome.wrongFirst;
+                recalledFirst = recalledFirst || (first && recalled);
                 first = false;
                 if (clicked == letter)
                     break;
@@ -263,7 +266,7 @@ Outcome play(const Model &model, const Kind &kind, int child, Order order, int n
                 at += kTry;
             }
             ++asked;
-            sounds.hear(letter, at);
+            sounds.hear(letter, at, recalledFirst);
             now = (at / kTick + 1) * kTick; // the next tick
         }
         sounds.endDay(now);
