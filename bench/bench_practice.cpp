@@ -400,9 +400,10 @@ enum Field {
     kFields
 };
 constexpr std::array<const char *, kFields> kFieldNames = {
-    "on the board",       "known",         "heard",          "half-life",          "last heard",
-    "last asked",         "times asked",   "first clicks right", "first clicks wrong", "last first click",
-    "rights in a row",    "recalls after a day away", "knownCount()", "next letter", "its clickable letters"};
+    "on the board",       "known",           "heard",           "half-life",
+    "last heard",         "last asked",      "times asked",     "first clicks right",
+    "first clicks wrong", "last first click", "rights in a row", "recalls after a day away",
+    "knownCount()",       "next letter",     "its clickable letters"};
 
 struct ReplayCheck
 {
@@ -456,8 +457,9 @@ void compare(const Scheduler &ran, const Scheduler &rebuilt, std::int64_t now, i
         if (a == b)
             return;
         if (what.empty()) {
-            what = std::string(kFieldNames[std::size_t(f)]) + (letter >= 0 ? " of letter " + std::to_string(letter + 1) : "")
-                + ": " + said(a) + " as it ran, " + said(b) + " rebuilt";
+            what = std::string(kFieldNames[std::size_t(f)])
+                + (letter >= 0 ? " of letter " + std::to_string(letter + 1) : "") + ": " + said(a) + " as it ran, "
+                + said(b) + " rebuilt";
         }
         differs[std::size_t(f)] = true;
     };

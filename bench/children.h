@@ -116,8 +116,8 @@ inline std::uint64_t childSeed(const Kind &kind, int i)
 
 // (a): h0 and the growth within ±20 % of the kind's; (b): a and c within
 // ±10 % of the kind's; (c): the time factor within ±10 % of the kind's.
-// Drawn in this order from the child's seed, so that adding a draw at the
-// end left the earlier models' children as they were.
+// Drawn in this order from the child's seed; a model's new trait is drawn
+// last, so that the other models' children stay the same children.
 inline Traits traitsOf(const Kind &kind, int i)
 {
     Rng rng(childSeed(kind, i));
