@@ -692,6 +692,9 @@ ReplayCheck contestThenPractice(const Model &model, Traits traits, std::uint64_t
         const std::int64_t askedAt = days.tick();
         const int asked = practising ? ran->next(askedAt, days.today()) : contest.next(askedAt, days.today());
         const LetterSet clickable = practising ? ran->clickable() : LetterSet().set();
+        // The letters practice had in play as the question was asked, as
+        // the history keeps them (bit k for letter k + 1).
+        const quint32 inPlay = practising ? quint32(ran->active().to_ulong()) : 0;
         const std::int64_t end =
             answer(memory, asked, clickable, askedAt, days.today(), practising, clicks, [&](const Event &e) {
                 Answer a;
@@ -702,6 +705,7 @@ ReplayCheck contestThenPractice(const Model &model, Traits traits, std::uint64_t
                 a.wrongTries = e.wrongTries;
                 a.seconds = double(e.time - askedAt);
                 a.mode = practising ? Answer::Mode::Practice : Answer::Mode::Contest;
+                a.inPlay = inPlay;
                 history << a;
                 if (practising)
                     ran->observe(practiceEvent(a));
