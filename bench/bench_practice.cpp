@@ -371,12 +371,19 @@ private:
     long m_questions = 0;
 };
 
-Scheduler replay(const std::vector<Event> &history)
+// The events a scheduler was told, replayed as the window replays the
+// history, read at `now`.
+Scheduler replay(const std::vector<Event> &history, std::int64_t now)
 {
-    Scheduler s;
-    for (const Event &e : history)
-        s.observe(e);
-    return s;
+    return practice::replay(history, practice::NewLetters::Common, now);
+}
+
+// An answer as the practice mode tells it: with the letters in play as it
+// was given.
+Event described(Event e, const Scheduler &s)
+{
+    e.inPlay = std::uint32_t(s.active().to_ulong());
+    return e;
 }
 
 // What a scheduler rebuilt from the history is compared with the one that
@@ -523,8 +530,8 @@ public:
     LetterSet clickable() const override { return m_scheduler.clickable(); }
     void observe(const Event &e) override
     {
-        m_scheduler.observe(e);
-        m_history.push_back(e);
+        m_history.push_back(described(e, m_scheduler));
+        m_scheduler.observe(m_history.back());
     }
     const Scheduler *scheduler() const override { return &m_scheduler; }
 
@@ -539,7 +546,7 @@ public:
 private:
     void check(std::int64_t now, int today, const std::string &when)
     {
-        Scheduler rebuilt = replay(m_history);
+        Scheduler rebuilt = replay(m_history, now);
         rebuilt.start();
         compare(m_scheduler, rebuilt, now, today, when, m_check);
     }
@@ -692,9 +699,6 @@ ReplayCheck contestThenPractice(const Model &model, Traits traits, std::uint64_t
         const std::int64_t askedAt = days.tick();
         const int asked = practising ? ran->next(askedAt, days.today()) : contest.next(askedAt, days.today());
         const LetterSet clickable = practising ? ran->clickable() : LetterSet().set();
-        // The letters practice had in play as the question was asked, as
-        // the history keeps them (bit k for letter k + 1).
-        const quint32 inPlay = practising ? quint32(ran->active().to_ulong()) : 0;
         const std::int64_t end =
             answer(memory, asked, clickable, askedAt, days.today(), practising, clicks, [&](const Event &e) {
                 Answer a;
@@ -705,7 +709,9 @@ ReplayCheck contestThenPractice(const Model &model, Traits traits, std::uint64_t
                 a.wrongTries = e.wrongTries;
                 a.seconds = double(e.time - askedAt);
                 a.mode = practising ? Answer::Mode::Practice : Answer::Mode::Contest;
-                a.inPlay = inPlay;
+                // The letters in play as the child answered, as the
+                // practice mode keeps them (bit k for letter k + 1).
+                a.inPlay = practising ? quint32(ran->active().to_ulong()) : 0;
                 history << a;
                 if (practising)
                     ran->observe(practiceEvent(a));
@@ -1135,7 +1141,8 @@ void schedulerCost()
         const int asked = s.next(days.tick(), days.today());
         Clock::duration spent = Clock::now() - t0;
         const std::int64_t end =
-            answer(memory, asked, s.clickable(), days.tick(), days.today(), true, rng, [&](const Event &e) {
+            answer(memory, asked, s.clickable(), days.tick(), days.today(), true, rng, [&](const Event &given) {
+                const Event e = described(given, s);
                 const auto t1 = Clock::now();
                 s.observe(e);
                 spent += Clock::now() - t1;
@@ -1152,7 +1159,7 @@ void schedulerCost()
     Scheduler s;
     for (int i = 0; i < kReplays; ++i) {
         const auto t0 = Clock::now();
-        s = replay(history);
+        s = replay(history, days.tick());
         replayMs << std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     }
     ReplayCheck same;
