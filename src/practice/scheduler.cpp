@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <queue>
 
@@ -366,6 +367,15 @@ int Scheduler::next(std::int64_t now, int)
     return k;
 }
 
+void Scheduler::takeQuestion(const Scheduler &other)
+{
+    if (other.m_asking < 0)
+        return;
+    m_asking = other.m_asking;
+    m_choices = other.m_choices;
+    enter(m_asking);
+}
+
 LetterSet Scheduler::active() const
 {
     LetterSet set;
@@ -402,6 +412,31 @@ LetterSet Scheduler::choicesFor(int k, std::int64_t now) const
     for (int i = 0; i < others; ++i)
         choices.set(std::size_t(board[std::size_t(i)].second));
     return choices;
+}
+
+std::vector<std::string> Scheduler::memory() const
+{
+    std::vector<std::string> lines;
+    char line[512];
+    for (int k = 0; k < kLetters; ++k) {
+        const Letter &l = m_letters[std::size_t(k)];
+        std::snprintf(line, sizeof line,
+                      "letter %d: active %d known %d seen %d halfLife %.17g lastSeen %lld lastAsked %ld timesAsked %d"
+                      " firstTryRights %d firstTryWrongs %d lastFirstRight %d rightsInARow %d recalledAfterADay %d",
+                      k, l.active, l.known, l.seen, l.halfLife, static_cast<long long>(l.lastSeen), l.lastAsked, l.timesAsked,
+                      l.firstTryRights, l.firstTryWrongs, l.lastFirstRight, l.rightsInARow, l.recalledAfterADay);
+        lines.emplace_back(line);
+    }
+    std::snprintf(line, sizeof line,
+                  "order %d questions %ld last %d current %d firstHalfLife %.17g growth %.17g recent %u/%d latest %lld",
+                  int(m_order), m_questions, m_last, m_current, m_firstHalfLife, m_growth,
+                  m_recent & ((1u << m_recentCount) - 1u), m_recentCount, static_cast<long long>(m_latest));
+    lines.emplace_back(line);
+    for (const Mistake &m : m_mistakes) {
+        std::snprintf(line, sizeof line, "mistake %lld %d %d", static_cast<long long>(m.time), m.asked, m.clicked);
+        lines.emplace_back(line);
+    }
+    return lines;
 }
 
 int Scheduler::knownCount() const
