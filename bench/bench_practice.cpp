@@ -401,6 +401,7 @@ enum Field {
     LastFirstRight,
     RightsInARow,
     RecalledAfterADay,
+    Rest,
     KnownCount,
     NextLetter,
     NextChoices,
@@ -410,7 +411,7 @@ constexpr std::array<const char *, kFields> kFieldNames = {
     "on the board",       "known",           "heard",           "half-life",
     "last heard",         "last asked",      "times asked",     "first clicks right",
     "first clicks wrong", "last first click", "rights in a row", "recalls after a day away",
-    "knownCount()",       "next letter",     "its clickable letters"};
+    "the rest of memory()", "knownCount()",  "next letter",     "its clickable letters"};
 
 struct ReplayCheck
 {
@@ -452,6 +453,22 @@ std::string said(LetterSet v)
 {
     return v.to_string();
 }
+std::string said(const std::string &v)
+{
+    return "\"" + v + "\"";
+}
+
+// What memory() says besides each letter's fields: the child's fitted pace,
+// the last first clicks, the mistakes kept.
+std::vector<std::string> restOfMemory(const Scheduler &s)
+{
+    std::vector<std::string> rest;
+    for (const std::string &line : s.memory()) {
+        if (line.rfind("letter ", 0) != 0)
+            rest.push_back(line);
+    }
+    return rest;
+}
 
 // The scheduler that ran against one rebuilt, both start()ed, as they stand
 // before the question at `now`; `when` says which moment it is.
@@ -488,6 +505,16 @@ void compare(const Scheduler &ran, const Scheduler &rebuilt, std::int64_t now, i
         field(LastFirstRight, k, a.lastFirstRight, b.lastFirstRight);
         field(RightsInARow, k, long(a.rightsInARow), long(b.rightsInARow));
         field(RecalledAfterADay, k, long(a.recalledAfterADay), long(b.recalledAfterADay));
+    }
+    const std::vector<std::string> restRan = restOfMemory(ran);
+    const std::vector<std::string> restRebuilt = restOfMemory(rebuilt);
+    for (std::size_t i = 0; i < std::max(restRan.size(), restRebuilt.size()); ++i) {
+        const std::string a = i < restRan.size() ? restRan[i] : std::string("(none)");
+        const std::string b = i < restRebuilt.size() ? restRebuilt[i] : std::string("(none)");
+        if (a != b) {
+            field(Rest, -1, a, b);
+            break;
+        }
     }
     field(KnownCount, -1, long(ran.knownCount()), long(rebuilt.knownCount()));
     Scheduler x = ran;
