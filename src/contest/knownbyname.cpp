@@ -62,14 +62,14 @@ NameTiers nameTiers(const QList<Answer> &answers, bool alphabetical, std::int64_
     return tiers;
 }
 
-void KnownByName::read(AnswerLog *log, std::function<void(const NameTiers &)> done)
+void KnownByName::read(AnswerLog *log, const QDateTime &when, std::function<void(const NameTiers &)> done)
 {
     const quint64 session = ++m_session;
     if (!log)
         return;
     QPointer<KnownByName> self(this);
     QThread *const ui = thread();
-    const std::int64_t now = QDateTime::currentSecsSinceEpoch();
+    const std::int64_t now = when.toSecsSinceEpoch();
     log->recall([self, ui, session, now, done = std::move(done)](Recalled recalled) {
         // Replayed where it was read, not on the child's thread.
         const NameTiers tiers = nameTiers(recalled.answers, recalled.alphabetical, now);

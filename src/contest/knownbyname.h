@@ -65,13 +65,13 @@ private:
     std::size_t m_next = 0;
 };
 
-// Reads the child's tiers from the history, off the user-interface thread,
-// and hands them to `done` on it. A read made before the last read() or
-// forget() is dropped when it comes.
+// Reads the child's tiers from the history as of `now`, off the
+// user-interface thread, and hands them to `done` on it. A read made before
+// the last read() or forget() is dropped when it comes.
 class KnownByName final : public QObject
 {
 public:
-    void read(AnswerLog *log, std::function<void(const NameTiers &)> done);
+    void read(AnswerLog *log, const QDateTime &now, std::function<void(const NameTiers &)> done);
     void forget() { ++m_session; }
 
 private:

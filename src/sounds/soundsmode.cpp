@@ -14,7 +14,7 @@ void SoundsMode::enter()
     m_asked = {};
     m_question = 0;
     m_turn.begin(m_host, kSyllableCount);
-    m_reader.read(m_host.answers(), [this](const NameTiers &tiers) { m_turn.setTiers(tiers); });
+    m_reader.read(m_host.answers(), m_host.now(), [this](const NameTiers &tiers) { m_turn.setTiers(tiers); });
 }
 
 void SoundsMode::leave()
