@@ -62,7 +62,9 @@ constexpr std::array<Model, 2> kModels = {{
 enum Order { KnownFirst, GroupedKnownFirst, Grouped, WarmUp, ByRounds, Shuffled, Alphabetical, kOrders };
 constexpr std::array<const char *, kOrders> kOrderNames = {
     "Known names first", "Grouped, known names first", "Grouped", "Warm-up", "By rounds", "Shuffled", "Alphabetical"};
-// The candidates held against shuffled, the program's first.
+// The candidates held against shuffled: known names first, the program's
+// order until its two halves were taken apart (below); the program now asks
+// grouped, letter by letter.
 constexpr std::array<Order, 5> kCandidates = {KnownFirst, GroupedKnownFirst, Grouped, WarmUp, ByRounds};
 
 // A child's sounds: one memory per letter, with the head start for the
@@ -168,23 +170,6 @@ void knownWarmUp(std::vector<std::int16_t> &questions, const NameTiers &tiers, L
         questions[i] = keyed[i].second;
 }
 
-// Each letter's syllables one after another, the letters in the order the
-// shuffle first gives them, a letter's syllables in the shuffle's order.
-template <class LetterOf>
-void grouped(std::vector<std::int16_t> &questions, LetterOf letterOf)
-{
-    std::array<int, kLetters> firstAt{};
-    firstAt.fill(-1);
-    for (std::size_t i = 0; i < questions.size(); ++i) {
-        int &at = firstAt.at(std::size_t(letterOf(questions[i])));
-        if (at < 0)
-            at = int(i);
-    }
-    std::stable_sort(questions.begin(), questions.end(), [&](std::int16_t a, std::int16_t b) {
-        return firstAt.at(std::size_t(letterOf(a))) < firstAt.at(std::size_t(letterOf(b)));
-    });
-}
-
 // The syllables (0 … 83) one turn asks, in the order's way.
 class Turns
 {
@@ -230,9 +215,9 @@ private:
         if (m_order == KnownFirst)
             knownFirst(m_turn, m_names, letterOf);
         else if (m_order == Grouped)
-            grouped(m_turn, letterOf);
+            letterByLetter(m_turn, letterOf);
         else if (m_order == GroupedKnownFirst) {
-            grouped(m_turn, letterOf);
+            letterByLetter(m_turn, letterOf);
             knownFirst(m_turn, m_names, letterOf); // stable: each letter's syllables stay together
         }
         else if (m_order == ByRounds)

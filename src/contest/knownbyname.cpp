@@ -18,28 +18,33 @@ NameTiers unknownNames()
     return tiers;
 }
 
-KnownFirstTurn::KnownFirstTurn(LetterOf letterOf)
+QuestionTurn::QuestionTurn(LetterOf letterOf, Order order)
     : m_letterOf(std::move(letterOf))
+    , m_order(order)
 {
 }
 
-void KnownFirstTurn::begin(ModeHost &host, int count)
+void QuestionTurn::begin(ModeHost &host, int count)
 {
     m_turn.assign(std::size_t(std::max(count, 0)), 0);
     m_next = 0;
     if (m_turn.empty())
         return;
     host.shuffle(0, std::int16_t(m_turn.size() - 1), m_turn);
-    knownFirst(m_turn, m_tiers, m_letterOf);
+    if (m_order == Order::LetterByLetter)
+        letterByLetter(m_turn, m_letterOf);
+    else
+        knownFirst(m_turn, m_tiers, m_letterOf);
 }
 
-void KnownFirstTurn::setTiers(const NameTiers &tiers)
+void QuestionTurn::setTiers(const NameTiers &tiers)
 {
     m_tiers = tiers;
-    knownFirst(std::span(m_turn).subspan(m_next), m_tiers, m_letterOf);
+    if (m_order == Order::KnownNamesFirst)
+        knownFirst(std::span(m_turn).subspan(m_next), m_tiers, m_letterOf);
 }
 
-int KnownFirstTurn::next(ModeHost &host)
+int QuestionTurn::next(ModeHost &host)
 {
     if (m_turn.empty())
         return -1;

@@ -151,7 +151,7 @@ public:
     void showWord(const Word *word) override;
     void setTimerPeriod(int milliseconds) override { timerPeriod = milliseconds; }
     // The positions in falling order: a sequence no test mistakes for the
-    // board's.
+    // board's; or, with `stride`, every stride-th of them.
     void shuffle(std::int16_t first, std::int16_t last, std::span<std::int16_t> target) override;
     Answer::Order boardOrder() const override { return Answer::Order::Alphabetical; }
     AnswerLog *answers() const override { return log; }
@@ -175,6 +175,7 @@ public:
     QStringList played;
     AnswerLog *log = nullptr;
     QDateTime clock;
+    int stride = 0;
 };
 
 class ClickLabel;
