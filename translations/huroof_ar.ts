@@ -644,10 +644,6 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
         <source>%1: cannot be read (%2).</source>
         <translation>%1: لا يمكن قراءته (%2).</translation>
     </message>
-    <message>
-        <source>Sounds cannot be decoded: %1</source>
-        <translation>لا يمكن فك ترميز الأصوات: %1</translation>
-    </message>
     <message numerus="yes">
         <source>%1: longer than %n second(s).</source>
         <translation>
@@ -680,12 +676,34 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
         <translation>%1: سُجّل بتردد %2 هرتز، وهي عينات في الثانية أقل من أن تحمل صوتًا (%3 هرتز على الأقل).</translation>
     </message>
     <message>
-        <source>%1: more than %2 MB of sound once decoded, far more than any voice.</source>
-        <translation>%1: أكثر من %2 ميغابايت من الصوت بعد فكّه، أكثر بكثير من أي صوت.</translation>
-    </message>
-    <message>
         <source>%1: this file&apos;s name is not UTF-8 text, so the program cannot open it: rename it, then import it.</source>
         <translation>%1: اسم هذا الملف ليس نصًا بترميز UTF-8، فلا يستطيع البرنامج فتحه: غيّر اسمه، ثم استورده.</translation>
+    </message>
+    <message>
+        <source>%1: recorded at %2 Hz, more samples a second than any recorder takes (%3 Hz at most).</source>
+        <translation>%1: سُجّل بتردد %2 هرتز، وهي عينات في الثانية أكثر مما يأخذه أي مسجّل (%3 هرتز على الأكثر).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: a sound in %n channel(s); a voice is taken from one or two.</source>
+        <translation>
+            <numerusform>%1: صوت في %n قناة؛ يؤخذ الصوت من قناة واحدة أو قناتين.</numerusform>
+            <numerusform>%1: صوت في قناة واحدة؛ يؤخذ الصوت من قناة واحدة أو قناتين.</numerusform>
+            <numerusform>%1: صوت في قناتين؛ يؤخذ الصوت من قناة واحدة أو قناتين.</numerusform>
+            <numerusform>%1: صوت في %n قنوات؛ يؤخذ الصوت من قناة واحدة أو قناتين.</numerusform>
+            <numerusform>%1: صوت في %n قناة؛ يؤخذ الصوت من قناة واحدة أو قناتين.</numerusform>
+            <numerusform>%1: صوت في %n قناة؛ يؤخذ الصوت من قناة واحدة أو قناتين.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: still being read after %n second(s), so it was given up.</source>
+        <translation>
+            <numerusform>%1: كان ما يزال يُقرأ بعد %n ثانية، فتُرك.</numerusform>
+            <numerusform>%1: كان ما يزال يُقرأ بعد ثانية واحدة، فتُرك.</numerusform>
+            <numerusform>%1: كان ما يزال يُقرأ بعد ثانيتين، فتُرك.</numerusform>
+            <numerusform>%1: كان ما يزال يُقرأ بعد %n ثوانٍ، فتُرك.</numerusform>
+            <numerusform>%1: كان ما يزال يُقرأ بعد %n ثانية، فتُرك.</numerusform>
+            <numerusform>%1: كان ما يزال يُقرأ بعد %n ثانية، فتُرك.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -901,6 +919,21 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
     <message>
         <source>its only sounds are of words this version of the program does not have: %1.</source>
         <translation>أصواتها كلها لكلمات ليست في هذا الإصدار من البرنامج: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n second(s)</source>
+        <translation>
+            <numerusform>أطول من %n ثانية</numerusform>
+            <numerusform>أطول من ثانية واحدة</numerusform>
+            <numerusform>أطول من ثانيتين</numerusform>
+            <numerusform>أطول من %n ثوانٍ</numerusform>
+            <numerusform>أطول من %n ثانية</numerusform>
+            <numerusform>أطول من %n ثانية</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not a sound the program knows</source>
+        <translation>ليس صوتًا يعرفه البرنامج</translation>
     </message>
 </context>
 <context>

@@ -616,10 +616,6 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
         <source>%1: cannot be read (%2).</source>
         <translation>%1&#xa0;: impossible de le lire (%2).</translation>
     </message>
-    <message>
-        <source>Sounds cannot be decoded: %1</source>
-        <translation>Impossible de décoder les sons&#xa0;: %1</translation>
-    </message>
     <message numerus="yes">
         <source>%1: longer than %n second(s).</source>
         <translation>
@@ -648,12 +644,26 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
         <translation>%1&#xa0;: enregistré à %2&#xa0;Hz, trop peu d’échantillons par seconde pour une voix (%3&#xa0;Hz au moins).</translation>
     </message>
     <message>
-        <source>%1: more than %2 MB of sound once decoded, far more than any voice.</source>
-        <translation>%1&#xa0;: plus de %2&#xa0;Mo de son une fois décodé, bien plus qu’aucune voix.</translation>
-    </message>
-    <message>
         <source>%1: this file&apos;s name is not UTF-8 text, so the program cannot open it: rename it, then import it.</source>
         <translation>%1&#xa0;: le nom de ce fichier n’est pas du texte UTF-8, le programme ne peut donc pas l’ouvrir&#xa0;: renommez-le, puis importez-le.</translation>
+    </message>
+    <message>
+        <source>%1: recorded at %2 Hz, more samples a second than any recorder takes (%3 Hz at most).</source>
+        <translation>%1&#xa0;: enregistré à %2 Hz, plus d’échantillons par seconde qu’aucun enregistreur n’en prend (%3 Hz au plus).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: a sound in %n channel(s); a voice is taken from one or two.</source>
+        <translation>
+            <numerusform>%1&#xa0;: un son sur %n canal&#xa0;; une voix se prend sur un ou deux.</numerusform>
+            <numerusform>%1&#xa0;: un son sur %n canaux&#xa0;; une voix se prend sur un ou deux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: still being read after %n second(s), so it was given up.</source>
+        <translation>
+            <numerusform>%1&#xa0;: encore en lecture après %n seconde, il a donc été abandonné.</numerusform>
+            <numerusform>%1&#xa0;: encore en lecture après %n secondes, il a donc été abandonné.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -865,6 +875,17 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
     <message>
         <source>its only sounds are of words this version of the program does not have: %1.</source>
         <translation>ses seuls sons sont ceux de mots que cette version du programme n’a pas&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n second(s)</source>
+        <translation>
+            <numerusform>plus long que %n seconde</numerusform>
+            <numerusform>plus long que %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not a sound the program knows</source>
+        <translation>ce n’est pas un son que le programme connaît</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,9 @@
 #include "voicepack.h"
 
+#include "audio/sounddecoder.h"
 #include "platform/fileidentity.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -15,14 +17,11 @@
 #include <QSet>
 #include <QtEndian>
 
-#include "platform/wavefile.h"
-
 #include <SDL.h>
 #include <archive.h>
 #include <archive_entry.h>
 
 #include <algorithm>
-#include <limits>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -40,8 +39,6 @@ struct VoicePack
 // The highest format number a manifest may give: any newer program's, far
 // below what an integer holds.
 constexpr double kLatestFormatNumber = 1 << 30;
-// The highest rate a voice in a pack has: no recorder records above it.
-constexpr int kHighestVoiceRate = 192000;
 // The manifest is a few hundred bytes; anything near this is not one.
 constexpr qint64 kManifestMost = 64 << 10;
 // A ZIP's own bytes (headers, the directory) around what it holds.
@@ -62,38 +59,51 @@ QString megabytes(qint64 bytes)
     return QString::number(bytes >> 20);
 }
 
+// Decoded sound counted and let go: a voice is judged, not kept, here.
+class Judged final : public audio::Sink
+{
+public:
+    bool begin(int, int) override { return true; }
+    bool frames(const float *, std::size_t) override { return true; }
+};
+
 // Why `bytes` are not a voice the sound player plays as it is: empty when
-// they are one. Judged as the player judges a file it plays (SDL reads WAVE
-// files without its audio started), then as a voice: one or two channels,
-// at a rate a voice is recorded at.
+// they are one. A WAVE file, decoded by the program's one decoder within
+// its bounds, as the player decodes what it plays and a file's import what
+// it takes.
 QString waveProblem(const QByteArray &bytes)
 {
-    SDL_RWops *rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
-    if (!rw)
-        return QString::fromUtf8(SDL_GetError());
-    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops *)> closed(rw, SDL_RWclose);
-    wavefile::Wave wave;
-    SDL_ClearError();
-    // No duration bound: kPackMostPerVoice is the tighter one.
-    switch (wavefile::read(rw, std::numeric_limits<double>::max(), wave)) {
-    case wavefile::Fault::None:
-        break;
-    case wavefile::Fault::CutShort:
-        return VoicePack::tr("it is shorter than its header says: cut short, or never finished");
-    case wavefile::Fault::NoSound:
-        return VoicePack::tr("no sound in it");
-    case wavefile::Fault::NotWave:
-    case wavefile::Fault::TooLong:
-        // What SDL found wrong, when it read that far.
-        if (const char *why = SDL_GetError(); why && *why)
-            return QString::fromUtf8(why);
+    if (!bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
         return VoicePack::tr("no WAVE header");
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    Judged judged;
+    SDL_ClearError();
+    const audio::Outcome outcome = audio::decode(in, judged);
+    switch (outcome.refusal) {
+    case audio::Refusal::None:
+        return {};
+    case audio::Refusal::CutShort:
+        return VoicePack::tr("it is shorter than its header says: cut short, or never finished");
+    case audio::Refusal::NoSound:
+        return VoicePack::tr("no sound in it");
+    case audio::Refusal::TooManyChannels:
+        return VoicePack::tr("%n channel(s)", "", outcome.channels);
+    case audio::Refusal::RateTooLow:
+    case audio::Refusal::RateTooHigh:
+        return VoicePack::tr("%1 Hz").arg(outcome.rate);
+    case audio::Refusal::TooLong:
+        return VoicePack::tr("longer than %n second(s)", "", int(audio::kLongest));
+    case audio::Refusal::TooSlow:
+    case audio::Refusal::Cancelled:
+    case audio::Refusal::NotASound:
+        break;
     }
-    if (wave.channels != 1 && wave.channels != 2)
-        return VoicePack::tr("%n channel(s)", "", wave.channels);
-    if (wave.rate < kLowestVoiceRate || wave.rate > kHighestVoiceRate)
-        return VoicePack::tr("%1 Hz").arg(wave.rate);
-    return {};
+    // What SDL found wrong, when it read that far.
+    if (const char *why = SDL_GetError(); why && *why)
+        return QString::fromUtf8(why);
+    return VoicePack::tr("not a sound the program knows");
 }
 
 std::optional<int> voiceOfFile(const QString &name)

@@ -652,10 +652,11 @@ void TestVoicePack::aBadPackChangesNothing_data()
     QTest::newRow("encrypted") << pack({manifest({"wa/5.wav"}), voice}, archive_write_set_format_zip,
                                        "zip:encryption=zipcrypt")
                                << "مشفَّر" << false;
-    // 13 voices of 16 MB: each may be that large, all together not.
+    // 13 voices of 16 MB (under a minute each, at 192 kHz): each may be
+    // that large, all together not.
     QList<Item> many{manifest({})};
     for (int n = 1; n <= 13; ++n)
-        many << Item{QStringLiteral("wa/%1.wav").arg(n).toUtf8(), waveHeader(1, 44100, (16 << 20) - 2000), Item::File,
+        many << Item{QStringLiteral("wa/%1.wav").arg(n).toUtf8(), waveHeader(1, 192000, (16 << 20) - 2000), Item::File,
                      -1, (16 << 20) - 2000};
     QTest::newRow("too much in all") << pack(many) << "أكبر من 200 ميغابايت" << false;
 }
@@ -752,7 +753,7 @@ void TestVoicePack::aFullDiskSaysWhatChanged()
     // nothing half written.
     QCOMPARE(out.filter(QRegularExpression("^\\d")),
              (QStringList{"1.wav RIFF", "2.wav RIFF", "2.wav.old two", "3.wav thre"}));
-    QCOMPARE(err.count('\n'), 1);
+    QVERIFY2(err.count('\n') == 1, qPrintable(err));
     for (const QString &said : {QString("القرص ممتلئ"), QString("wa/1.wav، wa/2.wav"), QString("wa/2.wav.old"),
                                 QString("wa/3.wav")})
         QVERIFY2(err.contains(said), qPrintable(err));
