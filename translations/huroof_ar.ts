@@ -596,6 +596,33 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is a folder, so the program&apos;s settings are neither read nor kept.</source>
+        <translation>%1 مجلد، فلا تُقرأ إعدادات البرنامج ولا تُحفظ.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file (a pipe or a device), so the program&apos;s settings are neither read nor kept.</source>
+        <translation>%1 ليس ملفًا عاديًا (أنبوب أو جهاز)، فلا تُقرأ إعدادات البرنامج ولا تُحفظ.</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than the program&apos;s settings, so they are neither read nor kept.</source>
+        <translation>%1 أكبر بكثير من إعدادات البرنامج، فلا تُقرأ ولا تُحفظ.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2), so the program&apos;s settings are neither read nor kept.</source>
+        <translation>لا يمكن قراءة %1 (%2)، فلا تُقرأ إعدادات البرنامج ولا تُحفظ.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, so the program&apos;s settings are neither read nor kept.</source>
+        <translation>لا يمكن قراءة %1، فلا تُقرأ إعدادات البرنامج ولا تُحفظ.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, so the choice is not kept for the next start.</source>
+        <translation>لا يمكن الكتابة في %1، فلا يُحفظ الاختيار للتشغيل القادم.</translation>
+    </message>
+</context>
+<context>
     <name>VoiceFiles</name>
     <message>
         <source>Cannot write to the folder %1 (%2): nothing changed.</source>
@@ -624,6 +651,10 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
     <message>
         <source>the disk is full</source>
         <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file of a voice&apos;s size</source>
+        <translation>%1 ليس ملفًا عاديًا بحجم صوت</translation>
     </message>
 </context>
 <context>
@@ -934,6 +965,14 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
     <message>
         <source>not a sound the program knows</source>
         <translation>ليس صوتًا يعرفه البرنامج</translation>
+    </message>
+    <message>
+        <source>%1: a folder where a voice should be, so no pack can hold it. Nothing was written.</source>
+        <translation>%1: مجلد حيث ينبغي أن يكون صوت، فلا تحمله حزمة. لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>%1: not an ordinary file (a pipe or a device), so no pack can hold it. Nothing was written.</source>
+        <translation>%1: ليس ملفًا عاديًا (أنبوب أو جهاز)، فلا تحمله حزمة. لم يُكتب شيء.</translation>
     </message>
 </context>
 <context>

@@ -568,6 +568,33 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is a folder, so the program&apos;s settings are neither read nor kept.</source>
+        <translation>%1 est un dossier&#xa0;: les réglages du programme ne sont donc ni lus ni gardés.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file (a pipe or a device), so the program&apos;s settings are neither read nor kept.</source>
+        <translation>%1 n’est pas un fichier ordinaire (un tube ou un périphérique)&#xa0;: les réglages du programme ne sont donc ni lus ni gardés.</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than the program&apos;s settings, so they are neither read nor kept.</source>
+        <translation>%1 est bien plus grand que les réglages du programme&#xa0;: ils ne sont donc ni lus ni gardés.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2), so the program&apos;s settings are neither read nor kept.</source>
+        <translation>Impossible de lire %1 (%2)&#xa0;: les réglages du programme ne sont donc ni lus ni gardés.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, so the program&apos;s settings are neither read nor kept.</source>
+        <translation>Impossible de lire %1&#xa0;: les réglages du programme ne sont donc ni lus ni gardés.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, so the choice is not kept for the next start.</source>
+        <translation>Impossible d’écrire %1&#xa0;: le choix n’est donc pas gardé pour le prochain démarrage.</translation>
+    </message>
+</context>
+<context>
     <name>VoiceFiles</name>
     <message>
         <source>Cannot write to the folder %1 (%2): nothing changed.</source>
@@ -596,6 +623,10 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
     <message>
         <source>the disk is full</source>
         <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file of a voice&apos;s size</source>
+        <translation>%1 n’est pas un fichier ordinaire de la taille d’une voix</translation>
     </message>
 </context>
 <context>
@@ -886,6 +917,14 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
     <message>
         <source>not a sound the program knows</source>
         <translation>ce n’est pas un son que le programme connaît</translation>
+    </message>
+    <message>
+        <source>%1: a folder where a voice should be, so no pack can hold it. Nothing was written.</source>
+        <translation>%1&#xa0;: un dossier là où devrait être une voix, aucun paquet ne peut donc le contenir. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1: not an ordinary file (a pipe or a device), so no pack can hold it. Nothing was written.</source>
+        <translation>%1&#xa0;: ce n’est pas un fichier ordinaire (un tube ou un périphérique), aucun paquet ne peut donc le contenir. Rien n’a été écrit.</translation>
     </message>
 </context>
 <context>

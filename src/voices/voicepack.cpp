@@ -1,6 +1,7 @@
 #include "voicepack.h"
 
 #include "audio/sounddecoder.h"
+#include "platform/filegate.h"
 #include "platform/fileidentity.h"
 
 #include <QBuffer>
@@ -414,21 +415,26 @@ std::optional<QList<Unpacked>> PackReader::read()
 {
     // Said as what it is; a FIFO or a device is never read, as it may
     // never end.
-    const QFileInfo info(m_file);
-    if (!info.exists() && nameIsNotText(m_file))
-        return refuse(VoicePack::tr("this file's name is not UTF-8 text, so the program cannot open it: rename it, "
-                                    "then import it."));
-    if (!info.exists())
+    const filegate::Opened opened = filegate::open(m_file, kPackMost + kPackOverhead);
+    switch (opened.refused) {
+    case filegate::Refused::None:
+        break;
+    case filegate::Refused::Missing:
+        if (nameIsNotText(m_file))
+            return refuse(VoicePack::tr("this file's name is not UTF-8 text, so the program cannot open it: rename "
+                                        "it, then import it."));
         return refuse(VoicePack::tr("there is no file with this name."));
-    if (info.isDir())
+    case filegate::Refused::Folder:
         return refuse(VoicePack::tr("this is a folder, not a voice pack."));
-    if (!info.isFile())
+    case filegate::Refused::NotAFile:
         return refuse(VoicePack::tr("not an ordinary file (a pipe or a device), so no pack is read from it."));
-    if (info.size() > kPackMost + kPackOverhead)
+    case filegate::Refused::TooLarge:
         return refuse(VoicePack::tr("larger than %1 MB, so not a voice pack.").arg(megabytes(kPackMost)));
-    QFile file(m_file);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(VoicePack::tr("cannot be read (%1).").arg(file.errorString()));
+    case filegate::Refused::Unreadable:
+        return refuse(VoicePack::tr("cannot be read (%1).").arg(opened.why));
+    }
+
+    QFile &file = *opened.file;
 
     // A ZIP read from its central directory, the way every unzip reads it;
     // libarchive checks each entry's own header against it, but for its
@@ -546,8 +552,9 @@ bool alreadyIs(const VoiceFolder &folder, int voice, const QByteArray &bytes)
 {
     if (!folder.hasOwn(voice))
         return false;
-    QFile own(folder.filePath(voice));
-    return own.open(QIODevice::ReadOnly) && own.size() == bytes.size() && own.read(bytes.size() + 1) == bytes;
+    const filegate::Opened own = filegate::open(folder.filePath(voice), bytes.size());
+    const std::optional<QByteArray> now = own.ok() ? filegate::readAll(*own.file, bytes.size()) : std::nullopt;
+    return now == bytes;
 }
 
 } // namespace
@@ -560,20 +567,39 @@ Change exportPack(const VoiceFolder &folder, const QString &file)
     QStringList sounds;
     qint64 total = 0;
     for (int voice = 0; voice < voiceCount(); ++voice) {
-        if (!folder.hasOwn(voice))
-            continue;
         const QString path = folder.filePath(voice);
-        QFile own(path);
+        // Whatever stands where a voice would be is looked at: what the
+        // child would hear there (the alert, for a FIFO) is never packed
+        // silently as if it were not there.
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            continue;
         const QString unreadable = VoicePack::tr("%1: cannot be read (%2). Nothing was written.");
-        if (!own.open(QIODevice::ReadOnly))
-            return {{}, unreadable.arg(path, own.errorString())};
-        const QByteArray bytes = own.read(kPackMostPerVoice + 1);
-        if (own.error() != QFileDevice::NoError)
-            return {{}, unreadable.arg(path, own.errorString())};
-        if (bytes.size() > kPackMostPerVoice)
+        const QString tooLarge = VoicePack::tr("%1: larger than %2 MB, so no pack can hold it. Nothing was written.")
+                                     .arg(path, megabytes(kPackMostPerVoice));
+        const filegate::Opened own = filegate::open(path, kPackMostPerVoice);
+        switch (own.refused) {
+        case filegate::Refused::None:
+            break;
+        case filegate::Refused::Missing:
+            continue; // a link to nothing: no voice of theirs
+        case filegate::Refused::Folder:
             return {{},
-                    VoicePack::tr("%1: larger than %2 MB, so no pack can hold it. Nothing was written.")
-                        .arg(path, megabytes(kPackMostPerVoice))};
+                    VoicePack::tr("%1: a folder where a voice should be, so no pack can hold it. Nothing was written.")
+                        .arg(path)};
+        case filegate::Refused::NotAFile:
+            return {{},
+                    VoicePack::tr("%1: not an ordinary file (a pipe or a device), so no pack can hold it. Nothing "
+                                  "was written.")
+                        .arg(path)};
+        case filegate::Refused::TooLarge:
+            return {{}, tooLarge};
+        case filegate::Refused::Unreadable:
+            return {{}, unreadable.arg(path, own.why)};
+        }
+        const std::optional<QByteArray> read = filegate::readAll(*own.file, kPackMostPerVoice);
+        if (!read)
+            return {{}, own.file->error() != QFileDevice::NoError ? unreadable.arg(path, own.file->errorString()) : tooLarge};
+        const QByteArray &bytes = *read;
         if (const QString problem = waveProblem(bytes); !problem.isEmpty())
             return {{},
                     VoicePack::tr("%1: not a WAVE file the program accepts (%2), so no pack can hold it: "
