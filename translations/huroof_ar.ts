@@ -974,6 +974,18 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
         <source>%1: not an ordinary file (a pipe or a device), so no pack can hold it. Nothing was written.</source>
         <translation>%1: ليس ملفًا عاديًا (أنبوب أو جهاز)، فلا تحمله حزمة. لم يُكتب شيء.</translation>
     </message>
+    <message>
+        <source>“%1” is packed in a way the program cannot unpack.</source>
+        <translation>«%1» مضغوط بطريقة لا يفكّها البرنامج.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged: the pack is damaged.</source>
+        <translation>«%1» تالف: الحزمة تالفة.</translation>
+    </message>
+    <message>
+        <source>“%1” is described otherwise in its own header: the pack is damaged.</source>
+        <translation>«%1» موصوف على غير ذلك في رأسه: الحزمة تالفة.</translation>
+    </message>
 </context>
 <context>
     <name>VoicesApp</name>

@@ -926,6 +926,18 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
         <source>%1: not an ordinary file (a pipe or a device), so no pack can hold it. Nothing was written.</source>
         <translation>%1&#xa0;: ce n’est pas un fichier ordinaire (un tube ou un périphérique), aucun paquet ne peut donc le contenir. Rien n’a été écrit.</translation>
     </message>
+    <message>
+        <source>“%1” is packed in a way the program cannot unpack.</source>
+        <translation>« %1 » est compressé d’une manière que le programme ne sait pas décompresser.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged: the pack is damaged.</source>
+        <translation>« %1 » est abîmé&#xa0;: le paquet est abîmé.</translation>
+    </message>
+    <message>
+        <source>“%1” is described otherwise in its own header: the pack is damaged.</source>
+        <translation>« %1 » est décrit autrement dans son propre en-tête&#xa0;: le paquet est abîmé.</translation>
+    </message>
 </context>
 <context>
     <name>VoicesApp</name>

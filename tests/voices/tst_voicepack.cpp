@@ -195,6 +195,16 @@ QByteArray withLocalName(QByteArray zip, const QByteArray &from, const QByteArra
     return zip;
 }
 
+// The ZIP with its end record saying it holds `count` entries, its
+// directory unchanged.
+QByteArray withEntryCount(QByteArray zip, quint16 count)
+{
+    const qsizetype end = zip.lastIndexOf("PK\x05\x06");
+    qToLittleEndian(count, zip.data() + end + 8);
+    qToLittleEndian(count, zip.data() + end + 10);
+    return zip;
+}
+
 // The ZIP in Zip64's form, as tools that always use it write it: each
 // entry's offset in a Zip64 field of the directory, then a Zip64 end record
 // and its locator before the plain one, whose fields say to look there.
@@ -577,8 +587,9 @@ void TestVoicePack::aBadPackChangesNothing_data()
     };
 
     // First, while the test has held little: what must never be held.
+    // Its own header says 10 GB, the directory what it holds.
     QTest::newRow("10 GB said") << packOf({"wa/3.wav", good, Item::File, 10LL << 30}, {"wa/5.wav", "wa/3.wav"})
-                                << "أكبر من 16 ميغابايت" << true;
+                                << "«wa/3.wav»" << true;
     QTest::newRow("a bomb") << packOf({"wa/3.wav", good, Item::File, -1, 256 << 20}, {"wa/5.wav", "wa/3.wav"})
                             << "أكبر من 16 ميغابايت" << true;
     QTest::newRow("a bomb that says it is small")
@@ -592,6 +603,13 @@ void TestVoicePack::aBadPackChangesNothing_data()
     QTest::newRow("two names for one entry")
         << withLocalName(packOf({"wa/3.wav", good}, {"wa/5.wav", "wa/4.wav"}), "wa/3.wav", "wa/4.wav")
         << "«wa/3.wav»" << false;
+    // The same, its end record saying there is no entry at all: whatever
+    // reads the entries reads them all, and their names.
+    QTest::newRow("two names for one entry, the directory said empty")
+        << withEntryCount(withLocalName(packOf({"wa/3.wav", good}, {"wa/5.wav", "wa/4.wav"}), "wa/3.wav", "wa/4.wav"), 0)
+        << "ليس حزمة أصوات سليمة" << false;
+    QTest::newRow("a directory said shorter than it is")
+        << withEntryCount(packOf({"wa/3.wav", good}, {"wa/5.wav", "wa/3.wav"}), 2) << "ليس حزمة أصوات سليمة" << false;
     QTest::newRow("../ in a name") << packOf({"wa/../../evil.wav", good}) << "يخرج من مجلد الأصوات" << false;
     QTest::newRow("../ first") << pack({{"../wa/5.wav", good}}) << "يخرج من مجلد الأصوات" << false;
     QTest::newRow("an absolute name") << packOf({"/tmp/wa/3.wav", good}) << "«/tmp/wa/3.wav»" << false;
