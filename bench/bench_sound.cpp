@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -30,7 +31,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -218,6 +221,55 @@ int main(int argc, char *argv[])
     const Stats uiBig(timed.times);
     row("UI-thread time of play(), 200 MB file", uiBig, "ms", QStringLiteral("p99 %1 ms").arg(uiBig.p99(), 0, 'f', 4),
         "p99 < 2 ms", uiBig.p99() < 2);
+
+    // Recordings as long as the program's (half a second) in each format
+    // the player reads, a grown-up's own put there by hand among them: the
+    // decoding's share of a click, every format against WAVE in the same
+    // run. The sound before is silenced first rather than waited out.
+    const auto recordingsIn = [&](const QString &type) {
+        for (int k = 0; k < 28; ++k) {
+            QProcess sox;
+            sox.start(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
+                                              QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-t"), type,
+                                              dir.filePath(QStringLiteral("wa/%1.wav").arg(k + 1)), QStringLiteral("synth"),
+                                              QStringLiteral("0.5"), QStringLiteral("sine"), QString::number(300 + 40 * k)});
+            if (!sox.waitForFinished() || sox.exitStatus() != QProcess::NormalExit || sox.exitCode() != 0)
+                return false;
+        }
+        return true;
+    };
+    const auto clicksOn = [&](int count) {
+        QList<double> times;
+        for (int i = 0; i < count; ++i) {
+            player.silence();
+            player.waitUntilHandled();
+            times << clickToSound(form, (i * 5) % 28);
+        }
+        return times;
+    };
+    std::optional<Stats> wave;
+    for (const auto &[type, name] : {std::pair{"wav", "WAVE"}, std::pair{"flac", "FLAC"},
+                                     std::pair{"ogg", "Ogg Vorbis"}, std::pair{"mp3", "MP3"}}) {
+        const QByteArray figure = QByteArray("Click to sound, 0.5 s recording, ") + name;
+        if (!recordingsIn(QString::fromLatin1(type))) {
+            std::printf("| %s | – | – | – | sox cannot write it here | | |\n", figure.constData());
+            continue;
+        }
+        const Stats clicked(clicksOn(100));
+        if (!wave) {
+            wave = clicked;
+            row(figure.constData(), clicked, "ms", QStringLiteral("p99 %1 ms, 100 clicks").arg(clicked.p99(), 0, 'f', 2),
+                "(reference)", true);
+        } else {
+            row(figure.constData(), clicked, "ms",
+                QStringLiteral("p99 %1 ms, 100 clicks; %2 × WAVE's median")
+                    .arg(clicked.p99(), 0, 'f', 2)
+                    .arg(clicked.median() / wave->median(), 0, 'f', 2),
+                "median < 12 ms, p99 < 25 ms", clicked.median() < 12 && clicked.p99() < 25);
+        }
+    }
+    for (int k = 0; k < 28; ++k)
+        writeTone(dir.filePath(QStringLiteral("wa/%1.wav").arg(k + 1)), 300 + 40 * k, 0.06);
 
     // Contest answers, without and then with the learning history: wrong
     // answers to one question, each judged, marked and kept.

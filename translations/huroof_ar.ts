@@ -596,6 +596,33 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is a folder, so the program&apos;s settings are neither read nor kept.</source>
+        <translation>%1 مجلد، فلا تُقرأ إعدادات البرنامج ولا تُحفظ.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file (a pipe or a device), so the program&apos;s settings are neither read nor kept.</source>
+        <translation>%1 ليس ملفًا عاديًا (أنبوب أو جهاز)، فلا تُقرأ إعدادات البرنامج ولا تُحفظ.</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than the program&apos;s settings, so they are neither read nor kept.</source>
+        <translation>%1 أكبر بكثير من إعدادات البرنامج، فلا تُقرأ ولا تُحفظ.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2), so the program&apos;s settings are neither read nor kept.</source>
+        <translation>لا يمكن قراءة %1 (%2)، فلا تُقرأ إعدادات البرنامج ولا تُحفظ.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, so the program&apos;s settings are neither read nor kept.</source>
+        <translation>لا يمكن قراءة %1، فلا تُقرأ إعدادات البرنامج ولا تُحفظ.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, so the choice is not kept for the next start.</source>
+        <translation>لا يمكن الكتابة في %1، فلا يُحفظ الاختيار للتشغيل القادم.</translation>
+    </message>
+</context>
+<context>
     <name>VoiceFiles</name>
     <message>
         <source>Cannot write to the folder %1 (%2): nothing changed.</source>
@@ -625,6 +652,10 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
         <source>the disk is full</source>
         <translation>القرص ممتلئ</translation>
     </message>
+    <message>
+        <source>%1 is not an ordinary file of a voice&apos;s size</source>
+        <translation>%1 ليس ملفًا عاديًا بحجم صوت</translation>
+    </message>
 </context>
 <context>
     <name>VoiceImport</name>
@@ -643,10 +674,6 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
     <message>
         <source>%1: cannot be read (%2).</source>
         <translation>%1: لا يمكن قراءته (%2).</translation>
-    </message>
-    <message>
-        <source>Sounds cannot be decoded: %1</source>
-        <translation>لا يمكن فك ترميز الأصوات: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: longer than %n second(s).</source>
@@ -680,12 +707,34 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
         <translation>%1: سُجّل بتردد %2 هرتز، وهي عينات في الثانية أقل من أن تحمل صوتًا (%3 هرتز على الأقل).</translation>
     </message>
     <message>
-        <source>%1: more than %2 MB of sound once decoded, far more than any voice.</source>
-        <translation>%1: أكثر من %2 ميغابايت من الصوت بعد فكّه، أكثر بكثير من أي صوت.</translation>
-    </message>
-    <message>
         <source>%1: this file&apos;s name is not UTF-8 text, so the program cannot open it: rename it, then import it.</source>
         <translation>%1: اسم هذا الملف ليس نصًا بترميز UTF-8، فلا يستطيع البرنامج فتحه: غيّر اسمه، ثم استورده.</translation>
+    </message>
+    <message>
+        <source>%1: recorded at %2 Hz, more samples a second than any recorder takes (%3 Hz at most).</source>
+        <translation>%1: سُجّل بتردد %2 هرتز، وهي عينات في الثانية أكثر مما يأخذه أي مسجّل (%3 هرتز على الأكثر).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: a sound in %n channel(s); a voice is taken from one or two.</source>
+        <translation>
+            <numerusform>%1: صوت في %n قناة؛ يؤخذ الصوت من قناة واحدة أو قناتين.</numerusform>
+            <numerusform>%1: صوت في قناة واحدة؛ يؤخذ الصوت من قناة واحدة أو قناتين.</numerusform>
+            <numerusform>%1: صوت في قناتين؛ يؤخذ الصوت من قناة واحدة أو قناتين.</numerusform>
+            <numerusform>%1: صوت في %n قنوات؛ يؤخذ الصوت من قناة واحدة أو قناتين.</numerusform>
+            <numerusform>%1: صوت في %n قناة؛ يؤخذ الصوت من قناة واحدة أو قناتين.</numerusform>
+            <numerusform>%1: صوت في %n قناة؛ يؤخذ الصوت من قناة واحدة أو قناتين.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: still being read after %n second(s), so it was given up.</source>
+        <translation>
+            <numerusform>%1: كان ما يزال يُقرأ بعد %n ثانية، فتُرك.</numerusform>
+            <numerusform>%1: كان ما يزال يُقرأ بعد ثانية واحدة، فتُرك.</numerusform>
+            <numerusform>%1: كان ما يزال يُقرأ بعد ثانيتين، فتُرك.</numerusform>
+            <numerusform>%1: كان ما يزال يُقرأ بعد %n ثوانٍ، فتُرك.</numerusform>
+            <numerusform>%1: كان ما يزال يُقرأ بعد %n ثانية، فتُرك.</numerusform>
+            <numerusform>%1: كان ما يزال يُقرأ بعد %n ثانية، فتُرك.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -901,6 +950,41 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
     <message>
         <source>its only sounds are of words this version of the program does not have: %1.</source>
         <translation>أصواتها كلها لكلمات ليست في هذا الإصدار من البرنامج: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n second(s)</source>
+        <translation>
+            <numerusform>أطول من %n ثانية</numerusform>
+            <numerusform>أطول من ثانية واحدة</numerusform>
+            <numerusform>أطول من ثانيتين</numerusform>
+            <numerusform>أطول من %n ثوانٍ</numerusform>
+            <numerusform>أطول من %n ثانية</numerusform>
+            <numerusform>أطول من %n ثانية</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not a sound the program knows</source>
+        <translation>ليس صوتًا يعرفه البرنامج</translation>
+    </message>
+    <message>
+        <source>%1: a folder where a voice should be, so no pack can hold it. Nothing was written.</source>
+        <translation>%1: مجلد حيث ينبغي أن يكون صوت، فلا تحمله حزمة. لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>%1: not an ordinary file (a pipe or a device), so no pack can hold it. Nothing was written.</source>
+        <translation>%1: ليس ملفًا عاديًا (أنبوب أو جهاز)، فلا تحمله حزمة. لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>“%1” is packed in a way the program cannot unpack.</source>
+        <translation>«%1» مضغوط بطريقة لا يفكّها البرنامج.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged: the pack is damaged.</source>
+        <translation>«%1» تالف: الحزمة تالفة.</translation>
+    </message>
+    <message>
+        <source>“%1” is described otherwise in its own header: the pack is damaged.</source>
+        <translation>«%1» موصوف على غير ذلك في رأسه: الحزمة تالفة.</translation>
     </message>
 </context>
 <context>

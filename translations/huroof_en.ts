@@ -65,6 +65,20 @@
             <numerusform>%1: longer than %n seconds.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: a sound in %n channel(s); a voice is taken from one or two.</source>
+        <translation>
+            <numerusform>%1: a sound in %n channel; a voice is taken from one or two.</numerusform>
+            <numerusform>%1: a sound in %n channels; a voice is taken from one or two.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: still being read after %n second(s), so it was given up.</source>
+        <translation>
+            <numerusform>%1: still being read after %n second, so it was given up.</numerusform>
+            <numerusform>%1: still being read after %n seconds, so it was given up.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VoicePack</name>
@@ -73,6 +87,13 @@
         <translation>
             <numerusform>%n channel</numerusform>
             <numerusform>%n channels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n second(s)</source>
+        <translation>
+            <numerusform>longer than %n second</numerusform>
+            <numerusform>longer than %n seconds</numerusform>
         </translation>
     </message>
 </context>

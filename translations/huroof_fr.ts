@@ -568,6 +568,33 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>%1 is a folder, so the program&apos;s settings are neither read nor kept.</source>
+        <translation>%1 est un dossier&#xa0;: les réglages du programme ne sont donc ni lus ni gardés.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file (a pipe or a device), so the program&apos;s settings are neither read nor kept.</source>
+        <translation>%1 n’est pas un fichier ordinaire (un tube ou un périphérique)&#xa0;: les réglages du programme ne sont donc ni lus ni gardés.</translation>
+    </message>
+    <message>
+        <source>%1 is far larger than the program&apos;s settings, so they are neither read nor kept.</source>
+        <translation>%1 est bien plus grand que les réglages du programme&#xa0;: ils ne sont donc ni lus ni gardés.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2), so the program&apos;s settings are neither read nor kept.</source>
+        <translation>Impossible de lire %1 (%2)&#xa0;: les réglages du programme ne sont donc ni lus ni gardés.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, so the program&apos;s settings are neither read nor kept.</source>
+        <translation>Impossible de lire %1&#xa0;: les réglages du programme ne sont donc ni lus ni gardés.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, so the choice is not kept for the next start.</source>
+        <translation>Impossible d’écrire %1&#xa0;: le choix n’est donc pas gardé pour le prochain démarrage.</translation>
+    </message>
+</context>
+<context>
     <name>VoiceFiles</name>
     <message>
         <source>Cannot write to the folder %1 (%2): nothing changed.</source>
@@ -597,6 +624,10 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
         <source>the disk is full</source>
         <translation>le disque est plein</translation>
     </message>
+    <message>
+        <source>%1 is not an ordinary file of a voice&apos;s size</source>
+        <translation>%1 n’est pas un fichier ordinaire de la taille d’une voix</translation>
+    </message>
 </context>
 <context>
     <name>VoiceImport</name>
@@ -615,10 +646,6 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
     <message>
         <source>%1: cannot be read (%2).</source>
         <translation>%1&#xa0;: impossible de le lire (%2).</translation>
-    </message>
-    <message>
-        <source>Sounds cannot be decoded: %1</source>
-        <translation>Impossible de décoder les sons&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: longer than %n second(s).</source>
@@ -648,12 +675,26 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
         <translation>%1&#xa0;: enregistré à %2&#xa0;Hz, trop peu d’échantillons par seconde pour une voix (%3&#xa0;Hz au moins).</translation>
     </message>
     <message>
-        <source>%1: more than %2 MB of sound once decoded, far more than any voice.</source>
-        <translation>%1&#xa0;: plus de %2&#xa0;Mo de son une fois décodé, bien plus qu’aucune voix.</translation>
-    </message>
-    <message>
         <source>%1: this file&apos;s name is not UTF-8 text, so the program cannot open it: rename it, then import it.</source>
         <translation>%1&#xa0;: le nom de ce fichier n’est pas du texte UTF-8, le programme ne peut donc pas l’ouvrir&#xa0;: renommez-le, puis importez-le.</translation>
+    </message>
+    <message>
+        <source>%1: recorded at %2 Hz, more samples a second than any recorder takes (%3 Hz at most).</source>
+        <translation>%1&#xa0;: enregistré à %2 Hz, plus d’échantillons par seconde qu’aucun enregistreur n’en prend (%3 Hz au plus).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: a sound in %n channel(s); a voice is taken from one or two.</source>
+        <translation>
+            <numerusform>%1&#xa0;: un son sur %n canal&#xa0;; une voix se prend sur un ou deux.</numerusform>
+            <numerusform>%1&#xa0;: un son sur %n canaux&#xa0;; une voix se prend sur un ou deux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: still being read after %n second(s), so it was given up.</source>
+        <translation>
+            <numerusform>%1&#xa0;: encore en lecture après %n seconde, il a donc été abandonné.</numerusform>
+            <numerusform>%1&#xa0;: encore en lecture après %n secondes, il a donc été abandonné.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -865,6 +906,37 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
     <message>
         <source>its only sounds are of words this version of the program does not have: %1.</source>
         <translation>ses seuls sons sont ceux de mots que cette version du programme n’a pas&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n second(s)</source>
+        <translation>
+            <numerusform>plus long que %n seconde</numerusform>
+            <numerusform>plus long que %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not a sound the program knows</source>
+        <translation>ce n’est pas un son que le programme connaît</translation>
+    </message>
+    <message>
+        <source>%1: a folder where a voice should be, so no pack can hold it. Nothing was written.</source>
+        <translation>%1&#xa0;: un dossier là où devrait être une voix, aucun paquet ne peut donc le contenir. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1: not an ordinary file (a pipe or a device), so no pack can hold it. Nothing was written.</source>
+        <translation>%1&#xa0;: ce n’est pas un fichier ordinaire (un tube ou un périphérique), aucun paquet ne peut donc le contenir. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>“%1” is packed in a way the program cannot unpack.</source>
+        <translation>« %1 » est compressé d’une manière que le programme ne sait pas décompresser.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged: the pack is damaged.</source>
+        <translation>« %1 » est abîmé&#xa0;: le paquet est abîmé.</translation>
+    </message>
+    <message>
+        <source>“%1” is described otherwise in its own header: the pack is damaged.</source>
+        <translation>« %1 » est décrit autrement dans son propre en-tête&#xa0;: le paquet est abîmé.</translation>
     </message>
 </context>
 <context>

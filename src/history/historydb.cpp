@@ -1,6 +1,7 @@
 #include "historydb.h"
 
 #include "platform/datafolder.h"
+#include "platform/filegate.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -431,6 +432,39 @@ QString csvField(QString text)
 
 } // namespace
 
+namespace {
+
+// Far beyond years of a class's answers.
+constexpr qint64 kLargestHistory = qint64(4) << 30;
+
+// Why the history, or a file SQLite keeps beside it, is not handed to
+// SQLite; empty when each is an ordinary file or not there. SQLite opens
+// them by their names, so they are looked at just before: a FIFO there
+// would hold the opening for ever, a device would be read as a history.
+QString refusedFiles(const QString &path)
+{
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
+        const QString file = path + QLatin1String(suffix);
+        QString why;
+        switch (filegate::check(file, kLargestHistory, &why)) {
+        case filegate::Refused::None:
+        case filegate::Refused::Missing:
+            break;
+        case filegate::Refused::Folder:
+            return QStringLiteral("%1: a folder, not a file of the history, so it is not opened").arg(file);
+        case filegate::Refused::NotAFile:
+            return QStringLiteral("%1: not an ordinary file (a FIFO or a device), so it is not opened").arg(file);
+        case filegate::Refused::TooLarge:
+            return QStringLiteral("%1: larger than %2 GB, so it is not opened").arg(file).arg(kLargestHistory >> 30);
+        case filegate::Refused::Unreadable:
+            return QStringLiteral("%1: cannot be read (%2)").arg(file, why);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 QString defaultPath()
 {
     return programDataFolder() + QStringLiteral("/history.sqlite");
@@ -440,6 +474,8 @@ Opened open(const QString &path, const QString &connection, Access access)
 {
     Opened result;
     const QString folder = QFileInfo(path).path();
+    if (const QString refused = refusedFiles(path); !refused.isEmpty())
+        return {refused, {}};
     if (access == Access::ReadWrite) {
         if (!makePrivateFolder(folder))
             return {QStringLiteral("cannot make the folder %1").arg(folder), {}};
@@ -768,7 +804,7 @@ bool exportCsv(QSqlDatabase db, QIODevice &out)
 
 QString exportCsv(const QString &path, QIODevice &out)
 {
-    if (!QFileInfo::exists(path))
+    if (filegate::check(path, kLargestHistory) == filegate::Refused::Missing)
         return out.write(kCsvHeader) < 0 ? out.errorString() : QString();
     const QString connection = uniqueConnection(QStringLiteral("export"));
     const auto write = [&]() -> QString {

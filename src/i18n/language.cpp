@@ -1,5 +1,7 @@
 #include "language.h"
 
+#include "platform/settingsfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -106,17 +108,21 @@ QString desktopLanguage(const Environment &environment)
 
 QString keptLanguage()
 {
-    return QSettings().value(kLanguageKey).toString();
+    const std::unique_ptr<QSettings> settings = openSettings();
+    return settings ? settings->value(kLanguageKey).toString() : QString();
 }
 
-void keepLanguage(const QString &code)
+QString keepLanguage(const QString &code)
 {
-    QSettings settings;
+    QString refused;
+    const std::unique_ptr<QSettings> settings = openSettings(&refused);
+    if (!settings)
+        return refused;
     if (code.isEmpty())
-        settings.remove(kLanguageKey);
+        settings->remove(kLanguageKey);
     else
-        settings.setValue(kLanguageKey, code);
-    settings.sync();
+        settings->setValue(kLanguageKey, code);
+    return keepSettings(*settings);
 }
 
 QString chosenLanguage(const Environment &environment)

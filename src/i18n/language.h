@@ -33,9 +33,11 @@ QString processEnvironment(const char *name);
 QString desktopLanguage(const Environment &environment = processEnvironment);
 
 // The language a grown-up chose in the windows, kept in the program's
-// settings; empty when they left it to the desktop.
+// settings; empty when they left it to the desktop (or the settings' file
+// is refused: see openSettings()). keepLanguage() returns why the choice
+// was not kept, in the grown-ups' language; empty when kept.
 QString keptLanguage();
-void keepLanguage(const QString &code);
+QString keepLanguage(const QString &code);
 
 // What the program speaks: the kept choice where there is a catalog for
 // it, else the desktop's.

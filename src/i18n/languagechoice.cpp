@@ -1,10 +1,12 @@
 #include "languagechoice.h"
 
 #include "i18n/language.h"
+#include "platform/settingsfile.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSettings>
 #include <QTimer>
 
 LanguageChoice::LanguageChoice(QWidget *parent)
@@ -20,8 +22,17 @@ LanguageChoice::LanguageChoice(QWidget *parent)
     for (const QString &code : i18n::languages())
         m_list->addItem(i18n::nativeName(code), code);
     m_list->setCurrentIndex(std::max(0, m_list->findData(i18n::keptLanguage())));
+    // Where the choice cannot be kept (the settings' file refused), said
+    // beside it.
+    m_said = new QLabel(this);
+    m_said->setWordWrap(true);
+    QString refused;
+    openSettings(&refused);
+    m_said->setText(refused);
+    m_said->setVisible(!refused.isEmpty());
     row->addWidget(label);
     row->addWidget(m_list);
+    row->addWidget(m_said, 1);
     connect(m_list, &QComboBox::activated, this, &LanguageChoice::choose);
 }
 
@@ -30,7 +41,13 @@ void LanguageChoice::choose(int index)
     const QString code = m_list->itemData(index).toString();
     if (code == i18n::keptLanguage())
         return;
-    i18n::keepLanguage(code);
+    // Not kept, not changed: the list goes back to what is in use.
+    if (const QString why = i18n::keepLanguage(code); !why.isEmpty()) {
+        m_said->setText(why);
+        m_said->show();
+        m_list->setCurrentIndex(std::max(0, m_list->findData(i18n::keptLanguage())));
+        return;
+    }
     const QString before = i18n::currentLanguage();
     i18n::useLanguage(i18n::chosenLanguage());
     if (i18n::currentLanguage() != before)

@@ -6,11 +6,14 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 
 // Where a grown-up picks the language of the grown-ups' windows: the
 // desktop's, or one of the languages there is a catalog for, each by its own
 // name. The choice is kept for every later start and put in use at once;
-// `chosen` then tells the window to build itself again in it.
+// `chosen` then tells the window to build itself again in it. Where the
+// settings' file is refused, that is said beside the list, and a choice
+// changes nothing.
 class LanguageChoice : public QWidget
 {
     Q_OBJECT
@@ -26,6 +29,7 @@ private:
     void choose(int index);
 
     QComboBox *m_list = nullptr;
+    QLabel *m_said = nullptr;
 };
 
 // Keeps a grown-ups' window shown in the language in use: when a grown-up

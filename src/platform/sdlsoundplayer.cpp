@@ -1,12 +1,13 @@
 #include "sdlsoundplayer.h"
 
+#include "audio/sounddecoder.h"
+#include "platform/filegate.h"
 #include "platform/sdlaudiolock.h"
 
 #include "soundpath.h"
-#include "wavefile.h"
 
+#include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -14,8 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <functional>
 #include <limits>
 #include <memory>
 
@@ -24,92 +23,89 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kChannel = 0;
+constexpr std::size_t kOutFrame = 2 * kChannels; // bytes of one frame in the device's format
 // While the device is open, how often the worker looks whether it is silent.
 constexpr std::chrono::milliseconds kIdlePoll{100};
 
 using Clock = std::chrono::steady_clock;
 
-// A file read with QFile in pieces, handed to SDL as bytes: names in any
-// script open alike on every system, and the read gives up as soon as its
-// request is superseded, so that a newer click never waits for an old,
-// large file.
-struct CancellableFile
+// A chunk counts its length in 32 bits: the longest sound the decoder lets
+// through fits.
+static_assert(audio::kLongest * kRate * kOutFrame < double(std::numeric_limits<Uint32>::max()));
+
+// Decoded sound brought to the device's format as it comes, a piece at a
+// time: what is held is the sound as it will play, never the file's own
+// samples whole.
+class DeviceSound final : public audio::Sink
 {
-    QFile file;
-    std::function<bool()> cancelled;
+public:
+    explicit DeviceSound(std::vector<Uint8> &out)
+        : m_out(out)
+    {
+        m_out.clear();
+    }
+
+    bool begin(int rate, int channels) override
+    {
+        m_rate = rate;
+        m_channels = channels;
+        m_stream.reset(SDL_NewAudioStream(AUDIO_F32SYS, Uint8(channels), rate, AUDIO_S16SYS, kChannels, kRate));
+        return m_stream != nullptr;
+    }
+
+    bool frames(const float *samples, std::size_t count) override
+    {
+        m_frames += count;
+        return SDL_AudioStreamPut(m_stream.get(), samples, int(count * std::size_t(m_channels) * sizeof(float))) == 0
+            && drain();
+    }
+
+    // After the last frame: the rest of the stream, and the sound cut to its
+    // own length. False when nothing is left to play.
+    bool finish()
+    {
+        if (!m_stream)
+            return false;
+        // SDL 2.26's stream keeps back the last stretch of a resampled sound
+        // even when flushed: fed silence, then cut to the true length.
+        const std::vector<float> silence(std::size_t(m_rate / 10 + 1) * std::size_t(m_channels), 0.0f);
+        if (SDL_AudioStreamPut(m_stream.get(), silence.data(), int(silence.size() * sizeof(float))) != 0
+            || SDL_AudioStreamFlush(m_stream.get()) != 0 || !drain())
+            return false;
+        const auto frames = std::size_t(std::ceil(double(m_frames) * kRate / m_rate));
+        m_out.resize(std::min(m_out.size(), frames * kOutFrame));
+        return !m_out.empty();
+    }
+
+private:
+    bool drain()
+    {
+        const int available = SDL_AudioStreamAvailable(m_stream.get());
+        if (available <= 0)
+            return true;
+        const std::size_t size = m_out.size();
+        m_out.resize(size + std::size_t(available));
+        const int got = SDL_AudioStreamGet(m_stream.get(), m_out.data() + size, available);
+        m_out.resize(size + std::size_t(std::max(got, 0)));
+        return got >= 0;
+    }
+
+    std::vector<Uint8> &m_out;
+    std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream *)> m_stream{nullptr, SDL_FreeAudioStream};
+    int m_rate = 0;
+    int m_channels = 0;
+    std::size_t m_frames = 0;
 };
 
-CancellableFile *state(SDL_RWops *rw)
+// The sound `file` holds in the device's format into `out`; false (and
+// `out` empty) when it is not one that plays.
+bool decodeInto(QIODevice &file, std::vector<Uint8> &out, const std::function<bool()> &cancelled)
 {
-    return static_cast<CancellableFile *>(rw->hidden.unknown.data1);
-}
-
-Sint64 SDLCALL fileSize(SDL_RWops *rw)
-{
-    return state(rw)->file.size();
-}
-
-Sint64 SDLCALL fileSeek(SDL_RWops *rw, Sint64 offset, int whence)
-{
-    QFile &f = state(rw)->file;
-    const qint64 base = whence == RW_SEEK_CUR ? f.pos() : whence == RW_SEEK_END ? f.size() : 0;
-    if (base + offset < 0 || !f.seek(base + offset))
-        return -1;
-    return f.pos();
-}
-
-size_t SDLCALL fileRead(SDL_RWops *rw, void *ptr, size_t size, size_t count)
-{
-    constexpr size_t kPiece = 1 << 20;
-    CancellableFile *f = state(rw);
-    if (size == 0)
-        return 0;
-    auto *out = static_cast<char *>(ptr);
-    const size_t total = size * count;
-    size_t done = 0;
-    while (done < total) {
-        if (f->cancelled()) {
-            SDL_SetError("superseded");
-            return 0;
-        }
-        const qint64 n = f->file.read(out + done, qint64(std::min(kPiece, total - done)));
-        if (n <= 0)
-            break;
-        done += size_t(n);
-    }
-    return done / size;
-}
-
-size_t SDLCALL fileWrite(SDL_RWops *, const void *, size_t, size_t)
-{
-    return 0;
-}
-
-int SDLCALL fileClose(SDL_RWops *rw)
-{
-    delete state(rw);
-    SDL_FreeRW(rw);
-    return 0;
-}
-
-SDL_RWops *openCancellable(const QString &path, std::function<bool()> cancelled)
-{
-    auto f = std::make_unique<CancellableFile>();
-    f->file.setFileName(path);
-    f->cancelled = std::move(cancelled);
-    if (!f->file.open(QIODevice::ReadOnly))
-        return nullptr;
-    SDL_RWops *rw = SDL_AllocRW();
-    if (!rw)
-        return nullptr;
-    rw->size = fileSize;
-    rw->seek = fileSeek;
-    rw->read = fileRead;
-    rw->write = fileWrite;
-    rw->close = fileClose;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = f.release();
-    return rw;
+    DeviceSound sound(out);
+    if (audio::decode(file, sound, cancelled).ok() && sound.finish())
+        return true;
+    out = {};
+    return false;
 }
 
 } // namespace
@@ -215,6 +211,13 @@ void SdlSoundPlayer::run()
     }();
     if (!audio)
         announceNoSound();
+    // The alert, decoded once as every sound is.
+    {
+        QBuffer alert;
+        alert.setData(m_alertWav);
+        if (alert.open(QIODevice::ReadOnly))
+            decodeInto(alert, m_alertSamples, {});
+    }
 
     std::uint64_t handled = 0;
     Clock::time_point lastSound = Clock::now();
@@ -334,79 +337,18 @@ void SdlSoundPlayer::closeDevice()
     m_deviceOpen = false;
 }
 
-namespace {
-
-// A chunk counts its length in 32 bits.
-static_assert((std::size_t(2) << 30) <= std::numeric_limits<Uint32>::max());
-
-constexpr std::size_t kOutFrame = 2 * kChannels; // bytes of one decoded frame
-
-bool hasMagic(SDL_RWops *file, const char (&magic)[5])
-{
-    char head[4] = {};
-    const Sint64 at = SDL_RWtell(file);
-    const bool match = SDL_RWread(file, head, 1, 4) == 4 && std::memcmp(head, magic, 4) == 0;
-    SDL_RWseek(file, at, RW_SEEK_SET);
-    return match;
-}
-
-// Decodes a RIFF WAVE file with SDL's own reader, which knows every variant
-// (8 to 32 bits, float, mu-law, A-law, IMA and MS ADPCM), as every reader of
-// sound files in the program judges it, and converts it to the device's
-// format in pieces that a newer request stops.
-bool decodeWave(SDL_RWops *file, std::size_t largest, const std::function<bool()> &cancelled, std::vector<Uint8> &out)
-{
-    wavefile::Wave wave;
-    if (wavefile::read(file, double(largest) / (kRate * double(kOutFrame)), wave) != wavefile::Fault::None)
-        return false;
-    return wavefile::convert(wave, AUDIO_S16SYS, kChannels, kRate, largest, cancelled, out);
-}
-
-// Another format SDL_mixer knows (OGG, FLAC, MP3 ...), whose decoded length
-// is learnt from the file first: SDL_mixer would decode all of it into one
-// buffer whose length it keeps in 32 bits. Needs the device open.
-Mix_Chunk *decodeOther(SDL_RWops *file, std::size_t largest)
-{
-    const Sint64 at = SDL_RWtell(file);
-    Mix_Music *music = Mix_LoadMUS_RW(file, 0);
-    if (!music)
-        return nullptr;
-    const double seconds = Mix_MusicDuration(music);
-    Mix_FreeMusic(music);
-    if (!(seconds > 0) || seconds * kRate * double(kOutFrame) > double(largest))
-        return nullptr;
-    SDL_RWseek(file, at, RW_SEEK_SET);
-    return Mix_LoadWAV_RW(file, 0);
-}
-
-} // namespace
-
-// Decodes the file for a request. A WAVE file is decoded into
-// m_currentSamples without the device; for another format the device is
-// opened first and the chunk is made at once. Returns false when the file
-// is not a sound that can play (then the alert plays).
-bool SdlSoundPlayer::decode(const QString &file, std::uint64_t request, Mix_Chunk *&chunk)
+// Decodes the file for a request into m_currentSamples, without the
+// device. Returns false when the file is not a sound that plays (then the
+// alert plays).
+bool SdlSoundPlayer::decode(const QString &file, std::uint64_t request)
 {
     // An empty path is a name that would have left the sound folders.
     if (file.isEmpty())
         return false;
-    // Only regular files: opening a FIFO or a device could block forever.
-    if (!QFileInfo(file).isFile())
+    const filegate::Opened opened = filegate::open(file, audio::kLargestFile);
+    if (!opened.ok())
         return false;
-    const auto cancelled = [this, request] { return superseded(request); };
-    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops *)> rw(openCancellable(file, cancelled), SDL_RWclose);
-    if (!rw)
-        return false;
-    if (hasMagic(rw.get(), "RIFF")) {
-        if (decodeWave(rw.get(), m_options.largestSound, cancelled, m_currentSamples))
-            return true;
-        m_currentSamples = {};
-        return false;
-    }
-    if (!m_deviceOpen && !openDevice())
-        return false;
-    chunk = decodeOther(rw.get(), m_options.largestSound);
-    return chunk != nullptr;
+    return decodeInto(*opened.file, m_currentSamples, [this, request] { return superseded(request); });
 }
 
 void SdlSoundPlayer::start(const QString &path, std::uint64_t request)
@@ -420,11 +362,9 @@ void SdlSoundPlayer::start(const QString &path, std::uint64_t request)
         Mix_HaltChannel(kChannel);
     freeCurrent();
 
-    Mix_Chunk *chunk = nullptr;
-    const bool decoded = decode(path, request, chunk);
+    const bool decoded = decode(path, request);
     if (superseded(request)) {
         // A newer request came in while this one was being read.
-        m_current = chunk;
         freeCurrent();
         return;
     }
@@ -432,14 +372,12 @@ void SdlSoundPlayer::start(const QString &path, std::uint64_t request)
         m_currentSamples = {};
         return;
     }
-    // The chunk plays from our buffer, which lives until the chunk is freed.
-    if (decoded && !chunk)
-        chunk = Mix_QuickLoad_RAW(m_currentSamples.data(), Uint32(m_currentSamples.size()));
+    // Chunks play from our buffers, which live until the chunks are freed;
+    // a chunk is made once the device is open, and again after every
+    // opening.
+    Mix_Chunk *chunk = decoded ? Mix_QuickLoad_RAW(m_currentSamples.data(), Uint32(m_currentSamples.size())) : nullptr;
     m_current = chunk;
-    if (!chunk && !m_alert && !m_alertWav.isEmpty()) {
-        // Chunks hold samples in the device's format: decoded once the
-        // device is open, and again after every opening.
-        m_alert = Mix_LoadWAV_RW(SDL_RWFromConstMem(m_alertWav.constData(), int(m_alertWav.size())), 1);
-    }
+    if (!chunk && !m_alert && !m_alertSamples.empty())
+        m_alert = Mix_QuickLoad_RAW(m_alertSamples.data(), Uint32(m_alertSamples.size()));
     Mix_PlayChannel(kChannel, chunk ? chunk : m_alert, 0);
 }

@@ -26,9 +26,6 @@ struct SdlSoundOptions
     // Samples per mixing period: the silence already handed to the sound
     // server when a new sound starts is at most this long.
     int chunkSamples = 256;
-    // The largest sound kept in memory, in bytes of decoded sound (16-bit
-    // stereo at 44.1 kHz): over three hours. Anything longer gives the alert.
-    std::size_t largestSound = std::size_t(2) << 30;
     // Runs on the worker thread each time the device has been opened;
     // benchmarks hook into the mixer's output there.
     std::function<void()> deviceOpened;
@@ -37,17 +34,20 @@ struct SdlSoundOptions
 // The sound player over SDL2_mixer: one channel, 44.1 kHz 16-bit stereo.
 //
 // play() only hands the request to a worker thread and returns; the worker
-// opens the file at that moment, decodes it and plays it. The newest request
-// wins: a request that arrives while an older one is still being read makes
-// the older one be dropped, so a new sound always cuts off the old, and a
-// large file being read is abandoned at once. A file that is missing,
-// unreadable or undecodable plays the alert sound (given as WAV bytes).
+// opens the file at that moment, through the file gate, and decodes it with
+// the program's one sound decoder, within its bounds (audio/sounddecoder.h),
+// then plays it. The newest request wins: a request that arrives while an
+// older one is still being read makes the older one be dropped, so a new
+// sound always cuts off the old, and a large file being read is abandoned at
+// once. A file that is missing, not an ordinary file, or not a sound the
+// decoder lets through (a voice's import would refuse it too) plays the
+// alert sound (given as WAV bytes).
 //
 // The audio device is opened for the first sound and closed after a quiet
 // spell (an open device mixes silence all the time and keeps the processor
-// busy). A sound for a closed device is decoded before the device opens, so
-// that it starts with the device's first period. A device that went away
-// (a sound server stopped) is noticed before each sound and opened afresh.
+// busy). A sound is decoded before the device opens, so that it starts with
+// the device's first period. A device that went away (a sound server
+// stopped) is noticed before each sound and opened afresh.
 //
 // Without an audio device the player stays silent and says so once on stderr.
 class SdlSoundPlayer final : public SoundPlayer
@@ -87,7 +87,7 @@ private:
     bool openDevice();
     void closeDevice();
     void start(const QString &path, std::uint64_t request);
-    bool decode(const QString &file, std::uint64_t request, Mix_Chunk *&chunk);
+    bool decode(const QString &file, std::uint64_t request);
     bool superseded(std::uint64_t request);
     bool deviceLost();
     void freeCurrent();
@@ -113,8 +113,9 @@ private:
     // Owned by the worker thread alone. The mutex is never held while
     // calling SDL_mixer, which takes the audio device's own lock.
     Mix_Chunk *m_alert = nullptr;
+    std::vector<unsigned char> m_alertSamples; // what m_alert plays
     Mix_Chunk *m_current = nullptr;
-    std::vector<unsigned char> m_currentSamples; // what m_current plays, when decoded here
+    std::vector<unsigned char> m_currentSamples; // what m_current plays
 
     std::thread m_worker;
 };

@@ -3,9 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <memory>
 
 namespace wavefile {
 
@@ -101,54 +99,6 @@ Fault read(SDL_RWops *file, double longest, Wave &wave)
     if (wave.seconds() <= 0)
         return Fault::NoSound;
     return wave.seconds() > longest ? Fault::TooLong : Fault::None;
-}
-
-bool convert(const Wave &wave, std::uint16_t format, int channels, int rate, std::size_t largest,
-             const std::function<bool()> &cancelled, std::vector<std::uint8_t> &out)
-{
-    const std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream *)> stream(
-        SDL_NewAudioStream(wave.format, Uint8(wave.channels), wave.rate, format, Uint8(channels), rate),
-        SDL_FreeAudioStream);
-    if (!stream || wave.channels <= 0)
-        return false;
-
-    const std::size_t inFrame = std::size_t(SDL_AUDIO_BITSIZE(wave.format) / 8) * std::size_t(wave.channels);
-    const std::size_t outFrame = std::size_t(SDL_AUDIO_BITSIZE(format) / 8) * std::size_t(channels);
-    const std::size_t length = wave.length() / inFrame * inFrame;
-    const double decoded = double(length / inFrame) * rate / wave.rate * double(outFrame);
-    if (decoded > double(largest))
-        return false;
-    out.clear();
-    out.reserve(std::size_t(decoded) + 4096);
-
-    const auto drain = [&] {
-        const int available = SDL_AudioStreamAvailable(stream.get());
-        if (available <= 0)
-            return true;
-        const std::size_t size = out.size();
-        out.resize(size + std::size_t(available));
-        const int got = SDL_AudioStreamGet(stream.get(), out.data() + size, available);
-        out.resize(size + std::size_t(std::max(got, 0)));
-        return got >= 0 && out.size() <= largest;
-    };
-    const std::size_t piece = std::max<std::size_t>(1, (std::size_t(1) << 20) / inFrame) * inFrame;
-    for (std::size_t at = 0; at < length; at += piece) {
-        if (cancelled && cancelled())
-            return false;
-        const auto n = int(std::min<std::size_t>(piece, length - at));
-        if (SDL_AudioStreamPut(stream.get(), wave.samples() + at, n) != 0 || !drain())
-            return false;
-    }
-    // SDL 2.26's stream keeps back the last stretch of a resampled sound even
-    // when flushed: feed it silence, then cut the result to its true length.
-    const std::vector<Uint8> silence(std::size_t(wave.rate / 10 + 1) * inFrame,
-                                     wave.format == AUDIO_U8 ? Uint8(0x80) : Uint8(0));
-    if (SDL_AudioStreamPut(stream.get(), silence.data(), int(silence.size())) != 0
-        || SDL_AudioStreamFlush(stream.get()) != 0 || !drain())
-        return false;
-    const auto frames = std::size_t(std::ceil(double(length / inFrame) * rate / wave.rate));
-    out.resize(std::min(out.size(), frames * outFrame));
-    return !out.empty();
 }
 
 } // namespace wavefile

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <vector>
 
 struct SDL_RWops;
 
-// A RIFF WAVE file as the program reads it. One judgement of whether a
-// file plays, which the sound player, a sound file's import and voice packs
-// all make: a file a grown-up is told is a voice is one the child hears.
+// A RIFF WAVE file as SDL reads it, for the sound decoder (audio/), which
+// every reader of sounds in the program goes through.
 namespace wavefile {
 
 enum class Fault {
@@ -64,12 +60,5 @@ Fault readHeader(SDL_RWops *file, Header &header);
 // its header alone shows a fault or that it lasts longer than `longest`
 // seconds: then none of its sound is read. None when it plays.
 Fault read(SDL_RWops *file, double longest, Wave &wave);
-
-// The sound converted to `format`, `channels` and `rate` into `out`, in
-// pieces: however long the recording, no single conversion grows past what
-// SDL can hold, `cancelled` is asked between them, and `out` never grows past
-// `largest` bytes. False when cancelled or over the bound.
-bool convert(const Wave &wave, std::uint16_t format, int channels, int rate, std::size_t largest,
-             const std::function<bool()> &cancelled, std::vector<std::uint8_t> &out);
 
 } // namespace wavefile

@@ -1,5 +1,7 @@
 #include "look.h"
 
+#include "platform/settingsfile.h"
+
 #include <QSettings>
 
 #include "design.h"
@@ -95,12 +97,16 @@ const QString kFullScreenKey = QStringLiteral("childWindow/fullScreen");
 
 bool keptFullScreen()
 {
-    return QSettings().value(kFullScreenKey, false).toBool();
+    const std::unique_ptr<QSettings> settings = openSettings();
+    return settings && settings->value(kFullScreenKey, false).toBool();
 }
 
-void keepFullScreen(bool on)
+QString keepFullScreen(bool on)
 {
-    QSettings settings;
-    settings.setValue(kFullScreenKey, on);
-    settings.sync();
+    QString refused;
+    const std::unique_ptr<QSettings> settings = openSettings(&refused);
+    if (!settings)
+        return refused;
+    settings->setValue(kFullScreenKey, on);
+    return keepSettings(*settings);
 }

@@ -29,6 +29,8 @@ QIcon programIcon();
 QPixmap readPicture(const QString &path);
 
 // Whether the child's window opens filling the screen (locked), as a
-// grown-up chose in the progress window; kept in the program's settings.
+// grown-up chose in the progress window; kept in the program's settings
+// (not, when their file is refused: see openSettings()). keepFullScreen()
+// returns why it was not kept, in the grown-ups' language; empty when kept.
 bool keptFullScreen();
-void keepFullScreen(bool on);
+QString keepFullScreen(bool on);

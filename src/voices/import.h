@@ -9,18 +9,14 @@
 
 namespace voices {
 
-// The longest file taken as a voice.
-inline constexpr double kLongestImport = 60.0; // seconds
-
-// Reads a sound file of a format the sound player plays (WAVE of every
-// kind, judged as the player judges it; FLAC, Ogg Vorbis, Opus, MP3 and
-// AIFF) as a take at its own rate and channels. For AIFF it opens SDL_mixer
-// on its silent "dummy" output, so it belongs in a process of its own (the
-// command-line import), never beside a running sound player. No value, and
-// a message for the grown-up in `error`, when the file is not such a sound,
-// is recorded under kLowestVoiceRate, or holds more than kLongestImport
-// (counted as it is decoded, whatever its header says) or more than can be
-// held.
+// Reads a sound file as a take at its own rate and channels, with the
+// program's one sound decoder, as the sound player reads it: what is
+// refused here would give the child the alert, and the other way round.
+// No value, and a message for the grown-up in `error`, when the file is not
+// an ordinary file of at most audio::kLargestFile bytes (a FIFO or a device
+// is never read), or not a sound within the decoder's bounds (a container
+// it reads, a rate and channels a voice has, no longer than
+// audio::kLongest, counted as it is decoded whatever its header says).
 std::optional<Take> readSoundFile(const QString &path, QString *error);
 
 // Reads the file, makes it even and keeps it as the voice: what both the

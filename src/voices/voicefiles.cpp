@@ -1,6 +1,8 @@
 #include "voicefiles.h"
 
+#include "audio/sounddecoder.h"
 #include "platform/datafolder.h"
+#include "platform/filegate.h"
 #include "platform/programfolder.h"
 #include "shell/letters.h"
 #include "sounds/syllables.h"
@@ -73,13 +75,14 @@ QString cannotWrite(const QString &folder, const QString &why)
         .arg(QDir::toNativeSeparators(folder), why);
 }
 
-// Copies `from` to `to` in one step: written beside `to`, then renamed over
-// it. The error, empty when copied.
+// Copies the voice `from` to `to` in one step: written beside `to`, then
+// renamed over it. The error, empty when copied.
 QString copyWhole(const QString &from, const QString &to)
 {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
-        return in.errorString();
+    const filegate::Opened opened = filegate::open(from, audio::kLargestFile);
+    if (!opened.ok())
+        return opened.why.isEmpty() ? VoiceFiles::tr("%1 is not an ordinary file of a voice's size").arg(from) : opened.why;
+    QFile &in = *opened.file;
     QSaveFile out(to);
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly))

@@ -38,10 +38,6 @@ QList<int> voicesOfLetter(int letter);
 // The word of a word's voice, for its picture; null past the last word.
 const Word *wordOfVoice(int voice);
 
-// The lowest rate a voice is taken at, from a file or in a pack: under it
-// (the telephone's) no voice can be understood.
-inline constexpr int kLowestVoiceRate = 8000;
-
 // The file of a voice inside a sounds folder: "wa/1.wav" ... "wa/28.wav",
 // "yes.wav", "no.wav", "syllables/2a.wav" (بَ), "words/<id>.wav".
 QString voiceFile(int voice);

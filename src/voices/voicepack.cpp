@@ -1,7 +1,11 @@
 #include "voicepack.h"
 
+#include "audio/sounddecoder.h"
+#include "platform/filegate.h"
 #include "platform/fileidentity.h"
+#include "voices/zipreader.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -13,16 +17,12 @@
 #include <QSaveFile>
 #include <QRegularExpression>
 #include <QSet>
-#include <QtEndian>
-
-#include "platform/wavefile.h"
 
 #include <SDL.h>
 #include <archive.h>
 #include <archive_entry.h>
 
 #include <algorithm>
-#include <limits>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -40,15 +40,13 @@ struct VoicePack
 // The highest format number a manifest may give: any newer program's, far
 // below what an integer holds.
 constexpr double kLatestFormatNumber = 1 << 30;
-// The highest rate a voice in a pack has: no recorder records above it.
-constexpr int kHighestVoiceRate = 192000;
 // The manifest is a few hundred bytes; anything near this is not one.
 constexpr qint64 kManifestMost = 64 << 10;
 // A ZIP's own bytes (headers, the directory) around what it holds.
 constexpr qint64 kPackOverhead = 1 << 20;
 
 using Archive = std::unique_ptr<archive, int (*)(archive *)>;
-using Entry = std::unique_ptr<archive_entry, void (*)(archive_entry *)>;
+using ArchiveEntry = std::unique_ptr<archive_entry, void (*)(archive_entry *)>;
 
 // What libarchive says went wrong, never empty.
 QString archiveError(archive *a)
@@ -62,38 +60,51 @@ QString megabytes(qint64 bytes)
     return QString::number(bytes >> 20);
 }
 
+// Decoded sound counted and let go: a voice is judged, not kept, here.
+class Judged final : public audio::Sink
+{
+public:
+    bool begin(int, int) override { return true; }
+    bool frames(const float *, std::size_t) override { return true; }
+};
+
 // Why `bytes` are not a voice the sound player plays as it is: empty when
-// they are one. Judged as the player judges a file it plays (SDL reads WAVE
-// files without its audio started), then as a voice: one or two channels,
-// at a rate a voice is recorded at.
+// they are one. A WAVE file, decoded by the program's one decoder within
+// its bounds, as the player decodes what it plays and a file's import what
+// it takes.
 QString waveProblem(const QByteArray &bytes)
 {
-    SDL_RWops *rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
-    if (!rw)
-        return QString::fromUtf8(SDL_GetError());
-    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops *)> closed(rw, SDL_RWclose);
-    wavefile::Wave wave;
-    SDL_ClearError();
-    // No duration bound: kPackMostPerVoice is the tighter one.
-    switch (wavefile::read(rw, std::numeric_limits<double>::max(), wave)) {
-    case wavefile::Fault::None:
-        break;
-    case wavefile::Fault::CutShort:
-        return VoicePack::tr("it is shorter than its header says: cut short, or never finished");
-    case wavefile::Fault::NoSound:
-        return VoicePack::tr("no sound in it");
-    case wavefile::Fault::NotWave:
-    case wavefile::Fault::TooLong:
-        // What SDL found wrong, when it read that far.
-        if (const char *why = SDL_GetError(); why && *why)
-            return QString::fromUtf8(why);
+    if (!bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
         return VoicePack::tr("no WAVE header");
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    Judged judged;
+    SDL_ClearError();
+    const audio::Outcome outcome = audio::decode(in, judged);
+    switch (outcome.refusal) {
+    case audio::Refusal::None:
+        return {};
+    case audio::Refusal::CutShort:
+        return VoicePack::tr("it is shorter than its header says: cut short, or never finished");
+    case audio::Refusal::NoSound:
+        return VoicePack::tr("no sound in it");
+    case audio::Refusal::TooManyChannels:
+        return VoicePack::tr("%n channel(s)", "", outcome.channels);
+    case audio::Refusal::RateTooLow:
+    case audio::Refusal::RateTooHigh:
+        return VoicePack::tr("%1 Hz").arg(outcome.rate);
+    case audio::Refusal::TooLong:
+        return VoicePack::tr("longer than %n second(s)", "", int(audio::kLongest));
+    case audio::Refusal::TooSlow:
+    case audio::Refusal::Cancelled:
+    case audio::Refusal::NotASound:
+        break;
     }
-    if (wave.channels != 1 && wave.channels != 2)
-        return VoicePack::tr("%n channel(s)", "", wave.channels);
-    if (wave.rate < kLowestVoiceRate || wave.rate > kHighestVoiceRate)
-        return VoicePack::tr("%1 Hz").arg(wave.rate);
-    return {};
+    // What SDL found wrong, when it read that far.
+    if (const char *why = SDL_GetError(); why && *why)
+        return QString::fromUtf8(why);
+    return VoicePack::tr("not a sound the program knows");
 }
 
 std::optional<int> voiceOfFile(const QString &name)
@@ -127,116 +138,6 @@ bool leavesTheFolder(const QString &name)
     return std::any_of(parts.begin(), parts.end(), [](const QString &part) { return part == QLatin1String(".."); });
 }
 
-// ---- A ZIP's names ----
-
-// An entry's name as the ZIP's central directory gives it (the one every
-// unzip shows and extracts under) and as its own local header does (the one
-// libarchive reads it by).
-struct ZipName
-{
-    QByteArray central;
-    QByteArray local;
-};
-
-template<typename T>
-T at(const QByteArray &bytes, qsizetype offset)
-{
-    return qFromLittleEndian<T>(bytes.constData() + offset);
-}
-
-QByteArray readAt(QFile &file, qint64 offset, qint64 length)
-{
-    return file.seek(offset) ? file.read(length) : QByteArray();
-}
-
-// An entry's name from its header's name and extra fields: the name, and
-// the Unicode one that an extra field may give in its place (which unzip
-// and libarchive show instead).
-QByteArray named(const QByteArray &nameAndExtra, qsizetype nameLength)
-{
-    QByteArray name = nameAndExtra.left(nameLength);
-    const QByteArray extra = nameAndExtra.mid(nameLength);
-    for (qsizetype e = 0; e + 4 <= extra.size();) {
-        const qsizetype fieldLength = at<quint16>(extra, e + 2);
-        if (at<quint16>(extra, e) == 0x7075) // Info-ZIP's Unicode path: a version, a checksum, the name
-            name += '\0' + extra.mid(e + 4 + 5, fieldLength - 5);
-        e += 4 + fieldLength;
-    }
-    return name;
-}
-
-// Every entry's two names, in the directory's order; no value when the
-// directory cannot be found or read. Zip64's larger fields are followed.
-std::optional<QList<ZipName>> zipNames(QFile &file, qint64 most)
-{
-    constexpr qint64 kEndRecord = 22;
-    const qint64 size = file.size();
-    const qint64 tailStart = std::max<qint64>(0, size - kEndRecord - 0xFFFF);
-    const QByteArray tail = readAt(file, tailStart, size - tailStart);
-    const qsizetype end = tail.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
-    if (end < 0 || tail.size() - end < kEndRecord)
-        return std::nullopt;
-    quint64 count = at<quint16>(tail, end + 10);
-    quint64 length = at<quint32>(tail, end + 12);
-    quint64 offset = at<quint32>(tail, end + 16);
-    if (count == 0xFFFF || length == 0xFFFFFFFF || offset == 0xFFFFFFFF) {
-        // Zip64: the end record's locator stands right before it.
-        const QByteArray locator = readAt(file, tailStart + end - 20, 20);
-        if (locator.size() != 20 || !locator.startsWith(QByteArrayLiteral("PK\x06\x07")))
-            return std::nullopt;
-        const QByteArray end64 = readAt(file, qint64(at<quint64>(locator, 8) & 0x7FFFFFFFFFFFFFFF), 56);
-        if (end64.size() != 56 || !end64.startsWith(QByteArrayLiteral("PK\x06\x06")))
-            return std::nullopt;
-        count = at<quint64>(end64, 32);
-        length = at<quint64>(end64, 40);
-        offset = at<quint64>(end64, 48);
-    }
-    if (length > quint64(most) || offset > quint64(size))
-        return std::nullopt;
-    const QByteArray directory = readAt(file, qint64(offset), qint64(length));
-    if (directory.size() != qsizetype(length))
-        return std::nullopt;
-
-    QList<ZipName> names;
-    for (qsizetype pos = 0; quint64(names.size()) < count; ) {
-        constexpr qsizetype kCentral = 46;
-        if (directory.size() - pos < kCentral || !directory.mid(pos, 4).startsWith(QByteArrayLiteral("PK\x01\x02")))
-            return std::nullopt;
-        const qsizetype nameLength = at<quint16>(directory, pos + 28);
-        const qsizetype extraLength = at<quint16>(directory, pos + 30);
-        const qsizetype commentLength = at<quint16>(directory, pos + 32);
-        if (directory.size() - pos - kCentral < nameLength + extraLength + commentLength)
-            return std::nullopt;
-        quint64 local = at<quint32>(directory, pos + 42);
-        if (local == 0xFFFFFFFF) {
-            // In the Zip64 extra field, after the sizes that overflowed.
-            const QByteArray extra = directory.mid(pos + kCentral + nameLength, extraLength);
-            for (qsizetype e = 0; e + 4 <= extra.size();) {
-                const quint16 id = at<quint16>(extra, e);
-                const qsizetype fieldLength = at<quint16>(extra, e + 2);
-                if (id == 0x0001) {
-                    qsizetype field = e + 4;
-                    field += at<quint32>(directory, pos + 24) == 0xFFFFFFFF ? 8 : 0;
-                    field += at<quint32>(directory, pos + 20) == 0xFFFFFFFF ? 8 : 0;
-                    if (field + 8 > e + 4 + fieldLength || field + 8 > extra.size())
-                        return std::nullopt;
-                    local = at<quint64>(extra, field);
-                    break;
-                }
-                e += 4 + fieldLength;
-            }
-        }
-        const QByteArray header = readAt(file, qint64(std::min<quint64>(local, quint64(size))), 30);
-        if (header.size() != 30 || !header.startsWith(QByteArrayLiteral("PK\x03\x04")))
-            return std::nullopt;
-        const QByteArray localName = readAt(file, qint64(local) + 30, at<quint16>(header, 26) + at<quint16>(header, 28));
-        names.push_back({named(directory.mid(pos + kCentral, nameLength + extraLength), nameLength),
-                         named(localName, at<quint16>(header, 26))});
-        pos += kCentral + nameLength + extraLength + commentLength;
-    }
-    return names;
-}
-
 // ---- Writing ----
 
 struct Packed
@@ -265,7 +166,7 @@ la_ssize_t writeTo(archive *, void *data, const void *buffer, size_t length)
 
 bool add(archive *pack, const Packed &file)
 {
-    const Entry entry(archive_entry_new(), archive_entry_free);
+    const ArchiveEntry entry(archive_entry_new(), archive_entry_free);
     archive_entry_set_pathname_utf8(entry.get(), file.name.toUtf8().constData());
     archive_entry_set_filetype(entry.get(), AE_IFREG);
     archive_entry_set_perm(entry.get(), 0644);
@@ -328,13 +229,9 @@ private:
         m_error = VoicePack::tr("%1: %2 Nothing changed.").arg(m_file, why);
         return std::nullopt;
     }
-    std::nullopt_t damaged(archive *pack)
-    {
-        return refuse(VoicePack::tr("not a valid voice pack (%1).").arg(archiveError(pack)));
-    }
     // The entry's bytes, never more than `most`; no value (and the error
     // said) past it or on a damaged entry.
-    std::optional<QByteArray> readEntry(archive *pack, archive_entry *entry, const QString &name, qint64 most);
+    std::optional<QByteArray> readEntry(zip::Reader &pack, const zip::Entry &entry, const QString &name, qint64 most);
     // The manifest's format and sounds; no value when it is not one.
     std::optional<QStringList> readManifest(const QByteArray &bytes);
 
@@ -343,33 +240,32 @@ private:
     QString m_error;
 };
 
-std::optional<QByteArray> PackReader::readEntry(archive *pack, archive_entry *entry, const QString &name, qint64 most)
+std::optional<QByteArray> PackReader::readEntry(zip::Reader &pack, const zip::Entry &entry, const QString &name,
+                                                qint64 most)
 {
-    const bool declared = archive_entry_size_is_set(entry);
-    const qint64 limit = declared ? std::min<qint64>(archive_entry_size(entry), most) : most;
-    QByteArray bytes;
-    char chunk[1 << 16];
-    for (;;) {
-        const la_ssize_t n = archive_read_data(pack, chunk, sizeof chunk);
-        if (n < 0)
-            return damaged(pack);
-        if (n == 0)
-            break;
-        // Stopped as soon as the bound is passed: a bomb is never held.
-        if (bytes.size() + n > limit) {
-            if (declared)
-                return refuse(VoicePack::tr("“%1” is longer than the pack says: the pack is damaged.").arg(name));
-            if (name == kPackManifest)
-                return refuse(VoicePack::tr("“%1” is larger than it can be: not a valid voice pack.").arg(name));
-            if (most < kPackMostPerVoice)
-                return refuse(VoicePack::tr("its voices are larger than %1 MB.").arg(megabytes(kPackMost)));
-            return refuse(VoicePack::tr("“%1” is larger than %2 MB.").arg(name, megabytes(kPackMostPerVoice)));
-        }
-        bytes.append(chunk, int(n));
+    // Refused by the size the pack gives, before any of it is unpacked: a
+    // bomb is never held.
+    if (entry.size > quint64(most)) {
+        if (name == kPackManifest)
+            return refuse(VoicePack::tr("“%1” is larger than it can be: not a valid voice pack.").arg(name));
+        if (entry.size <= quint64(kPackMostPerVoice))
+            return refuse(VoicePack::tr("its voices are larger than %1 MB.").arg(megabytes(kPackMost)));
+        return refuse(VoicePack::tr("“%1” is larger than %2 MB.").arg(name, megabytes(kPackMostPerVoice)));
     }
-    if (declared && bytes.size() != archive_entry_size(entry))
+    QByteArray bytes;
+    switch (pack.read(entry, bytes)) {
+    case zip::Reader::Read::Whole:
+        return bytes;
+    case zip::Reader::Read::LongerThanSaid:
+        return refuse(VoicePack::tr("“%1” is longer than the pack says: the pack is damaged.").arg(name));
+    case zip::Reader::Read::ShorterThanSaid:
         return refuse(VoicePack::tr("“%1” is shorter than the pack says: the pack is damaged.").arg(name));
-    return bytes;
+    case zip::Reader::Read::NotReadable:
+        return refuse(VoicePack::tr("“%1” is packed in a way the program cannot unpack.").arg(name));
+    case zip::Reader::Read::Damaged:
+        break;
+    }
+    return refuse(VoicePack::tr("“%1” is damaged: the pack is damaged.").arg(name));
 }
 
 std::optional<QStringList> PackReader::readManifest(const QByteArray &bytes)
@@ -404,68 +300,49 @@ std::optional<QList<Unpacked>> PackReader::read()
 {
     // Said as what it is; a FIFO or a device is never read, as it may
     // never end.
-    const QFileInfo info(m_file);
-    if (!info.exists() && nameIsNotText(m_file))
-        return refuse(VoicePack::tr("this file's name is not UTF-8 text, so the program cannot open it: rename it, "
-                                    "then import it."));
-    if (!info.exists())
+    const filegate::Opened opened = filegate::open(m_file, kPackMost + kPackOverhead);
+    switch (opened.refused) {
+    case filegate::Refused::None:
+        break;
+    case filegate::Refused::Missing:
+        if (nameIsNotText(m_file))
+            return refuse(VoicePack::tr("this file's name is not UTF-8 text, so the program cannot open it: rename "
+                                        "it, then import it."));
         return refuse(VoicePack::tr("there is no file with this name."));
-    if (info.isDir())
+    case filegate::Refused::Folder:
         return refuse(VoicePack::tr("this is a folder, not a voice pack."));
-    if (!info.isFile())
+    case filegate::Refused::NotAFile:
         return refuse(VoicePack::tr("not an ordinary file (a pipe or a device), so no pack is read from it."));
-    if (info.size() > kPackMost + kPackOverhead)
+    case filegate::Refused::TooLarge:
         return refuse(VoicePack::tr("larger than %1 MB, so not a voice pack.").arg(megabytes(kPackMost)));
-    QFile file(m_file);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(VoicePack::tr("cannot be read (%1).").arg(file.errorString()));
-
-    // A ZIP read from its central directory, the way every unzip reads it;
-    // libarchive checks each entry's own header against it, but for its
-    // name, which it takes from the entry's header: a pack whose two names
-    // of an entry disagree would put a voice where no unzip shows it.
-    const std::optional<QList<ZipName>> names = zipNames(file, kPackOverhead);
-    if (!names)
-        return refuse(VoicePack::tr("not a valid voice pack (%1).").arg(VoicePack::tr("its list of files cannot be read")));
-    for (const ZipName &name : *names) {
-        if (name.central != name.local)
-            return refuse(VoicePack::tr("“%1” is named “%2” in its own header: the pack is damaged.")
-                              .arg(QString::fromUtf8(QByteArray(name.central).replace('\0', ' ')),
-                                   QString::fromUtf8(QByteArray(name.local).replace('\0', ' '))));
+    case filegate::Refused::Unreadable:
+        return refuse(VoicePack::tr("cannot be read (%1).").arg(opened.why));
     }
-    file.seek(0);
-    const Archive pack(archive_read_new(), archive_read_free);
-    if (archive_read_support_format_zip_seekable(pack.get()) != ARCHIVE_OK
-        || archive_read_open_fd(pack.get(), file.handle(), 1 << 16) != ARCHIVE_OK)
-        return damaged(pack.get());
+
+    // Read from its central directory, the way every unzip reads it, by the
+    // one reader whose entries are the ones checked and kept.
+    zip::Reader pack(*opened.file);
+    if (QString why; !pack.open(&why))
+        return refuse(why);
 
     QList<Unpacked> voices;
     QSet<QString> seen;
     std::optional<QStringList> listed;
     qint64 total = 0;
-    for (;;) {
-        archive_entry *entry = nullptr;
-        const int status = archive_read_next_header(pack.get(), &entry);
-        if (status == ARCHIVE_EOF)
-            break;
-        if (status < ARCHIVE_WARN)
-            return damaged(pack.get());
-        const char *raw = archive_entry_pathname_utf8(entry);
-        if (!raw)
-            raw = archive_entry_pathname(entry);
-        const QString name = raw ? QString::fromUtf8(raw) : QString();
+    for (const zip::Entry &entry : pack.entries()) {
+        const QString name = QString::fromUtf8(entry.name);
         // What the entry is, before any of its bytes are read.
         if (name.isEmpty())
             return refuse(VoicePack::tr("it holds a file without a name."));
         if (leavesTheFolder(name))
             return refuse(VoicePack::tr("“%1” leads out of the voices folder.").arg(name));
-        if (archive_entry_filetype(entry) == AE_IFLNK || archive_entry_symlink(entry) || archive_entry_hardlink(entry))
+        if (entry.kind == zip::Entry::Kind::Link)
             return refuse(VoicePack::tr("“%1” is a link, not a sound file.").arg(name));
-        if (archive_entry_filetype(entry) == AE_IFDIR)
+        if (entry.kind == zip::Entry::Kind::Folder)
             return refuse(VoicePack::tr("“%1” is a folder, not a sound file.").arg(name));
-        if (archive_entry_filetype(entry) != AE_IFREG)
+        if (entry.kind != zip::Entry::Kind::File)
             return refuse(VoicePack::tr("“%1” is not an ordinary file.").arg(name));
-        if (archive_entry_is_encrypted(entry))
+        if (entry.encrypted)
             return refuse(VoicePack::tr("“%1” is encrypted.").arg(name));
         if (!listed && name != kPackManifest)
             return refuse(VoicePack::tr("not a voice pack: it does not start with %1.").arg(kPackManifest));
@@ -486,17 +363,7 @@ std::optional<QList<Unpacked>> PackReader::read()
             return refuse(VoicePack::tr("“%1” is in it twice.").arg(name));
         seen.insert(name);
         const qint64 most = voice ? std::min(kPackMostPerVoice, kPackMost - total) : kManifestMost;
-        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > most) {
-            if (!voice)
-                return refuse(VoicePack::tr("“%1” is larger than it can be: not a valid voice pack.").arg(name));
-            if (archive_entry_size(entry) <= kPackMostPerVoice)
-                return refuse(VoicePack::tr("its voices are larger than %1 MB.").arg(megabytes(kPackMost)));
-            return refuse(VoicePack::tr("“%1” is larger than %2 MB.").arg(name, megabytes(kPackMostPerVoice)));
-        }
-        if (status == ARCHIVE_WARN)
-            return damaged(pack.get());
-
-        const std::optional<QByteArray> bytes = readEntry(pack.get(), entry, name, most);
+        const std::optional<QByteArray> bytes = readEntry(pack, entry, name, most);
         if (!bytes)
             return std::nullopt;
         if (!voice) {
@@ -536,8 +403,9 @@ bool alreadyIs(const VoiceFolder &folder, int voice, const QByteArray &bytes)
 {
     if (!folder.hasOwn(voice))
         return false;
-    QFile own(folder.filePath(voice));
-    return own.open(QIODevice::ReadOnly) && own.size() == bytes.size() && own.read(bytes.size() + 1) == bytes;
+    const filegate::Opened own = filegate::open(folder.filePath(voice), bytes.size());
+    const std::optional<QByteArray> now = own.ok() ? filegate::readAll(*own.file, bytes.size()) : std::nullopt;
+    return now == bytes;
 }
 
 } // namespace
@@ -550,20 +418,39 @@ Change exportPack(const VoiceFolder &folder, const QString &file)
     QStringList sounds;
     qint64 total = 0;
     for (int voice = 0; voice < voiceCount(); ++voice) {
-        if (!folder.hasOwn(voice))
-            continue;
         const QString path = folder.filePath(voice);
-        QFile own(path);
+        // Whatever stands where a voice would be is looked at: what the
+        // child would hear there (the alert, for a FIFO) is never packed
+        // silently as if it were not there.
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            continue;
         const QString unreadable = VoicePack::tr("%1: cannot be read (%2). Nothing was written.");
-        if (!own.open(QIODevice::ReadOnly))
-            return {{}, unreadable.arg(path, own.errorString())};
-        const QByteArray bytes = own.read(kPackMostPerVoice + 1);
-        if (own.error() != QFileDevice::NoError)
-            return {{}, unreadable.arg(path, own.errorString())};
-        if (bytes.size() > kPackMostPerVoice)
+        const QString tooLarge = VoicePack::tr("%1: larger than %2 MB, so no pack can hold it. Nothing was written.")
+                                     .arg(path, megabytes(kPackMostPerVoice));
+        const filegate::Opened own = filegate::open(path, kPackMostPerVoice);
+        switch (own.refused) {
+        case filegate::Refused::None:
+            break;
+        case filegate::Refused::Missing:
+            continue; // a link to nothing: no voice of theirs
+        case filegate::Refused::Folder:
             return {{},
-                    VoicePack::tr("%1: larger than %2 MB, so no pack can hold it. Nothing was written.")
-                        .arg(path, megabytes(kPackMostPerVoice))};
+                    VoicePack::tr("%1: a folder where a voice should be, so no pack can hold it. Nothing was written.")
+                        .arg(path)};
+        case filegate::Refused::NotAFile:
+            return {{},
+                    VoicePack::tr("%1: not an ordinary file (a pipe or a device), so no pack can hold it. Nothing "
+                                  "was written.")
+                        .arg(path)};
+        case filegate::Refused::TooLarge:
+            return {{}, tooLarge};
+        case filegate::Refused::Unreadable:
+            return {{}, unreadable.arg(path, own.why)};
+        }
+        const std::optional<QByteArray> read = filegate::readAll(*own.file, kPackMostPerVoice);
+        if (!read)
+            return {{}, own.file->error() != QFileDevice::NoError ? unreadable.arg(path, own.file->errorString()) : tooLarge};
+        const QByteArray &bytes = *read;
         if (const QString problem = waveProblem(bytes); !problem.isEmpty())
             return {{},
                     VoicePack::tr("%1: not a WAVE file the program accepts (%2), so no pack can hold it: "

@@ -42,15 +42,17 @@ struct PackOutcome
     bool ok() const { return error.isEmpty(); }
 };
 
-// Reads the pack at `file` whole and checks every entry of it before
+// Reads the pack at `file` whole (an ordinary file, through the file gate;
+// by its central directory, each entry's own header agreeing with it, so
+// that what is checked is what is kept) and checks every entry of it before
 // anything changes: the manifest first, with a format this program knows;
 // then only voices' names, each once, each a regular file, each a WAVE the
-// sound player accepts, none larger than kPackMostPerVoice and all together
-// no larger than kPackMost (an entry is never read past its bound); the
-// sound of a word this program does not have (a pack of another version's)
-// is left out, unread, and said in `leftOut`. A pack
-// that fails any of these changes nothing, and `error` says which entry and
-// what is wrong. A good one is kept voice by voice through
+// sound player accepts (judged by the decoder it plays with), none larger
+// than kPackMostPerVoice and all together no larger than kPackMost (an
+// entry is never read past its bound); the sound of a word this program
+// does not have (a pack of another version's) is left out, unread, and
+// said in `leftOut`. A pack that fails any of these changes nothing, and
+// `error` says which entry and what is wrong. A good one is kept voice by voice through
 // VoiceFolder::saveWave(), each in one step, the own voice it replaces kept
 // as "N.wav.old"; a voice that is already the pack's is left alone. Only a
 // failure to write (a full disk) can leave a pack half kept: `replaced`

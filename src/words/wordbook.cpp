@@ -1,9 +1,10 @@
 #include "wordbook.h"
 
+#include "platform/filegate.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 #include <QResource>
 
 #include <cstdio>
@@ -11,6 +12,9 @@
 namespace {
 
 const QString kTable = QStringLiteral(":/words/words.tsv");
+// Far above the book's size (its pictures are drawings), and a checksum's.
+constexpr qint64 kLargestBook = qint64(64) << 20;
+constexpr qint64 kLargestSum = 4096;
 
 // The words.rcc opened, kept in memory while its resources are in use.
 QByteArray &openedBook()
@@ -19,9 +23,29 @@ QByteArray &openedBook()
     return data;
 }
 
-void complain(const QString &path, const char *why)
+void complain(const QString &path, const QString &why)
 {
-    std::fprintf(stderr, "huroof: %s %s; the words mode has no words\n", qUtf8Printable(path), why);
+    std::fprintf(stderr, "huroof: %s %s; the words mode has no words\n", qUtf8Printable(path), qUtf8Printable(why));
+}
+
+// Why the gate let a file through, or did not, said for a developer.
+QString refusal(const filegate::Opened &opened, qint64 largest, const char *missing)
+{
+    switch (opened.refused) {
+    case filegate::Refused::None:
+        break;
+    case filegate::Refused::Missing:
+        return QString::fromLatin1(missing);
+    case filegate::Refused::Folder:
+        return QStringLiteral("is a folder");
+    case filegate::Refused::NotAFile:
+        return QStringLiteral("is not an ordinary file (a FIFO or a device), so it is not read");
+    case filegate::Refused::TooLarge:
+        return QStringLiteral("is larger than %1 bytes").arg(largest);
+    case filegate::Refused::Unreadable:
+        return QStringLiteral("could not be read (%1)").arg(opened.why);
+    }
+    return {};
 }
 
 } // namespace
@@ -32,27 +56,33 @@ void complain(const QString &path, const char *why)
 bool openWordBook(const QString &path)
 {
     closeWordBook();
-    QFile file(path);
-    QFile sum(path + QStringLiteral(".sha256"));
-    // A file only: reading a FIFO put in its place would wait for ever.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        complain(path, "could not be read");
+    // Both through the gate: a FIFO put in the place of either would be
+    // waited on for ever, on the window's thread.
+    const filegate::Opened file = filegate::open(path, kLargestBook);
+    if (!file.ok()) {
+        complain(path, refusal(file, kLargestBook, "could not be read"));
         return false;
     }
-    if (!sum.open(QIODevice::ReadOnly)) {
-        complain(path, "has no .sha256 beside it");
+    const QString sumPath = path + QStringLiteral(".sha256");
+    const filegate::Opened sum = filegate::open(sumPath, kLargestSum);
+    if (sum.refused == filegate::Refused::Missing) {
+        complain(path, QStringLiteral("has no .sha256 beside it"));
         return false;
     }
-    const QByteArray data = file.readAll();
-    const QByteArray expected = sum.read(64).toLower();
-    if (QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex() != expected) {
-        complain(path, "is damaged");
+    if (!sum.ok()) {
+        complain(sumPath, refusal(sum, kLargestSum, ""));
         return false;
     }
-    openedBook() = data;
+    const std::optional<QByteArray> data = filegate::readAll(*file.file, kLargestBook);
+    const QByteArray expected = sum.file->read(64).toLower();
+    if (!data || QCryptographicHash::hash(*data, QCryptographicHash::Sha256).toHex() != expected) {
+        complain(path, QStringLiteral("is damaged"));
+        return false;
+    }
+    openedBook() = *data;
     if (!QResource::registerResource(reinterpret_cast<const uchar *>(openedBook().constData()))) {
         openedBook().clear();
-        complain(path, "is not a resource file");
+        complain(path, QStringLiteral("is not a resource file"));
         return false;
     }
     static const bool closedAtExit = [] {

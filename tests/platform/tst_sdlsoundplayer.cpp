@@ -213,10 +213,18 @@ void TestSdlSoundPlayer::badRecordings_data()
     QTest::newRow("MP3 renamed .wav") << "mp3" << true;
     QTest::newRow("OGG renamed .wav") << "ogg" << true;
     QTest::newRow("FLAC, 8 hours of silence at 8 kHz") << "8 hour flac" << false;
+    // Its header says a second: what is decoded is counted, not believed.
+    QTest::newRow("FLAC that says 1 s and holds ten minutes") << "lying flac" << false;
     QTest::newRow("OGG decoding past the limit") << "long ogg" << false;
     QTest::newRow("WAV over the limit") << "huge wav" << false;
-    QTest::newRow("valid, 200 MB") << "200 MB" << true;
-    QTest::newRow("valid, an hour at 8 kHz") << "hour" << true;
+    // The bounds a voice's import is held to: a minute, at 8 kHz or more.
+    QTest::newRow("a minute at 8 kHz") << "minute" << true;
+    QTest::newRow("20 minutes, 200 MB") << "200 MB" << false;
+    QTest::newRow("an hour at 8 kHz") << "hour" << false;
+    QTest::newRow("at 7 kHz") << "7 kHz" << false;
+    QTest::newRow("in three channels") << "three channels" << false;
+    QTest::newRow("AIFF at 7 kHz") << "aiff 7 kHz" << false;
+    QTest::newRow("AIFF") << "aiff" << true;
     QTest::newRow("yes finds yes.wav") << "yes" << true;
 }
 
@@ -283,19 +291,38 @@ void TestSdlSoundPlayer::badRecordings()
         flac.start("sh", {"-c", "head -c 460800000 /dev/zero | flac -s --force-raw-format --endian=little "
                                 "--sign=signed --channels=1 --bps=16 --sample-rate=8000 -o \"$0\" -", file});
         QVERIFY2(flac.waitForFinished(60000) && flac.exitCode() == 0, "flac is needed (tools/deps installs it)");
+    } else if (setup == "lying flac") {
+        QProcess flac;
+        flac.start("sh", {"-c", "head -c 9600000 /dev/zero | flac -s --force-raw-format --endian=little "
+                                "--sign=signed --channels=1 --bps=16 --sample-rate=8000 -o \"$0\" -", file});
+        QVERIFY2(flac.waitForFinished(60000) && flac.exitCode() == 0, "flac is needed (tools/deps installs it)");
+        // STREAMINFO's count of samples, its last 36 bits: one second.
+        QByteArray bytes = readBytes(file);
+        quint64 field = qFromBigEndian<quint64>(bytes.constData() + 8 + 10);
+        field = (field & ~((quint64(1) << 36) - 1)) | 8000;
+        qToBigEndian<quint64>(field, bytes.data() + 8 + 10);
+        writeBytes(file, bytes);
     } else if (setup == "long ogg") {
-        // Over the limit that this player is given below.
-        QVERIFY2(runSox({"-n", "-r", "8000", "-c", "1", m_dir->filePath("t.ogg"), "synth", "60", "sine", "440"}),
+        QVERIFY2(runSox({"-n", "-r", "8000", "-c", "1", m_dir->filePath("t.ogg"), "synth", "61", "sine", "440"}),
                  "sox is needed (tools/deps installs it)");
         QFile::rename(m_dir->filePath("t.ogg"), file);
-        options.largestSound = std::size_t(30) * 44100 * 4;
     } else if (setup == "huge wav") {
-        // 2.5 GB of sound: more than the player keeps, refused before it is read.
+        // 2.5 GB of sound: refused before it is read.
         writeLongWave(file, 2, 44100, 2500LL * 1000 * 1000 / (44100 * 4));
+    } else if (setup == "minute") {
+        writeLongWave(file, 1, 8000, 60);
     } else if (setup == "200 MB") {
         writeLongWave(file, 2, 44100, 200LL * 1024 * 1024 / (44100 * 4));
     } else if (setup == "hour") {
         writeLongWave(file, 1, 8000, 3600);
+    } else if (setup == "7 kHz") {
+        writeBytes(file, toneWav(kFirst, 0.3, 7000));
+    } else if (setup == "three channels") {
+        writeLongWave(file, 3, 22050, 1);
+    } else if (setup == "aiff 7 kHz" || setup == "aiff") {
+        QVERIFY2(runSox({"-n", "-r", setup == "aiff" ? "22050" : "7000", "-c", "1", "-b", "16", "-t", "aiff", file,
+                         "synth", "0.3", "sine", "440"}),
+                 "sox is needed (tools/deps installs it)");
     } else if (setup == "yes") {
         name = QStringLiteral("\\yes");
     }
@@ -327,8 +354,9 @@ void TestSdlSoundPlayer::badRecordings()
 void TestSdlSoundPlayer::newRequestAbandonsALargeFile()
 {
     // A click while a large file is being read is heard at once; the large
-    // file never plays.
-    writeLongWave(m_dir->filePath("wa/5.wav"), 2, 44100, 1000);
+    // file never plays. As large as a sound the player reads may be: a
+    // minute at 192 kHz in stereo.
+    writeLongWave(m_dir->filePath("wa/5.wav"), 2, 192000, 59);
     QElapsedTimer clock;
     {
         SdlSoundPlayer player(m_dir->path(), toneWav(kAlert, 0.25), keepOpen());

@@ -257,6 +257,8 @@ void TestVoiceFiles::aFailedImportKeepsTheOldVoice_data()
     QTest::newRow("larger than any voice") << "large" << "أكبر من 96 ميغابايت";
     // Resampled, eight seconds of buzz.
     QTest::newRow("eight samples at 1 Hz") << "1 Hz" << "8000";
+    // As a WAVE at that rate is: every container meets the same limits.
+    QTest::newRow("an AIFF at 7 kHz") << "aiff 7 kHz" << "8000";
     // Named as what they are, and never read (a FIFO or a device may never
     // end).
     QTest::newRow("a folder") << "folder" << "مجلد";
@@ -284,6 +286,8 @@ void TestVoiceFiles::aFailedImportKeepsTheOldVoice()
         QCOMPARE(QProcess::execute("sox", {"-n", "-r", "8000", "-t", "flac", file, "synth", "61", "sine", "300"}), 0);
     else if (made == "1 Hz")
         writeBytes(file, toneWav(0.25, 8, 1));
+    else if (made == "aiff 7 kHz")
+        QCOMPARE(QProcess::execute("sox", {"-n", "-r", "7000", "-b", "16", "-t", "aiff", file, "synth", "1", "sine", "300"}), 0);
     else if (made == "cut")
         writeBytes(file, toneWav(440, 0.5).left(10000));
     else if (made == "large") {

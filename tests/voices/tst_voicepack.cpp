@@ -195,6 +195,16 @@ QByteArray withLocalName(QByteArray zip, const QByteArray &from, const QByteArra
     return zip;
 }
 
+// The ZIP with its end record saying it holds `count` entries, its
+// directory unchanged.
+QByteArray withEntryCount(QByteArray zip, quint16 count)
+{
+    const qsizetype end = zip.lastIndexOf("PK\x05\x06");
+    qToLittleEndian(count, zip.data() + end + 8);
+    qToLittleEndian(count, zip.data() + end + 10);
+    return zip;
+}
+
 // The ZIP in Zip64's form, as tools that always use it write it: each
 // entry's offset in a Zip64 field of the directory, then a Zip64 end record
 // and its locator before the plain one, whose fields say to look there.
@@ -577,8 +587,9 @@ void TestVoicePack::aBadPackChangesNothing_data()
     };
 
     // First, while the test has held little: what must never be held.
+    // Its own header says 10 GB, the directory what it holds.
     QTest::newRow("10 GB said") << packOf({"wa/3.wav", good, Item::File, 10LL << 30}, {"wa/5.wav", "wa/3.wav"})
-                                << "أكبر من 16 ميغابايت" << true;
+                                << "«wa/3.wav»" << true;
     QTest::newRow("a bomb") << packOf({"wa/3.wav", good, Item::File, -1, 256 << 20}, {"wa/5.wav", "wa/3.wav"})
                             << "أكبر من 16 ميغابايت" << true;
     QTest::newRow("a bomb that says it is small")
@@ -592,6 +603,13 @@ void TestVoicePack::aBadPackChangesNothing_data()
     QTest::newRow("two names for one entry")
         << withLocalName(packOf({"wa/3.wav", good}, {"wa/5.wav", "wa/4.wav"}), "wa/3.wav", "wa/4.wav")
         << "«wa/3.wav»" << false;
+    // The same, its end record saying there is no entry at all: whatever
+    // reads the entries reads them all, and their names.
+    QTest::newRow("two names for one entry, the directory said empty")
+        << withEntryCount(withLocalName(packOf({"wa/3.wav", good}, {"wa/5.wav", "wa/4.wav"}), "wa/3.wav", "wa/4.wav"), 0)
+        << "ليس حزمة أصوات سليمة" << false;
+    QTest::newRow("a directory said shorter than it is")
+        << withEntryCount(packOf({"wa/3.wav", good}, {"wa/5.wav", "wa/3.wav"}), 2) << "ليس حزمة أصوات سليمة" << false;
     QTest::newRow("../ in a name") << packOf({"wa/../../evil.wav", good}) << "يخرج من مجلد الأصوات" << false;
     QTest::newRow("../ first") << pack({{"../wa/5.wav", good}}) << "يخرج من مجلد الأصوات" << false;
     QTest::newRow("an absolute name") << packOf({"/tmp/wa/3.wav", good}) << "«/tmp/wa/3.wav»" << false;
@@ -652,10 +670,11 @@ void TestVoicePack::aBadPackChangesNothing_data()
     QTest::newRow("encrypted") << pack({manifest({"wa/5.wav"}), voice}, archive_write_set_format_zip,
                                        "zip:encryption=zipcrypt")
                                << "مشفَّر" << false;
-    // 13 voices of 16 MB: each may be that large, all together not.
+    // 13 voices of 16 MB (under a minute each, at 192 kHz): each may be
+    // that large, all together not.
     QList<Item> many{manifest({})};
     for (int n = 1; n <= 13; ++n)
-        many << Item{QStringLiteral("wa/%1.wav").arg(n).toUtf8(), waveHeader(1, 44100, (16 << 20) - 2000), Item::File,
+        many << Item{QStringLiteral("wa/%1.wav").arg(n).toUtf8(), waveHeader(1, 192000, (16 << 20) - 2000), Item::File,
                      -1, (16 << 20) - 2000};
     QTest::newRow("too much in all") << pack(many) << "أكبر من 200 ميغابايت" << false;
 }
@@ -752,7 +771,7 @@ void TestVoicePack::aFullDiskSaysWhatChanged()
     // nothing half written.
     QCOMPARE(out.filter(QRegularExpression("^\\d")),
              (QStringList{"1.wav RIFF", "2.wav RIFF", "2.wav.old two", "3.wav thre"}));
-    QCOMPARE(err.count('\n'), 1);
+    QVERIFY2(err.count('\n') == 1, qPrintable(err));
     for (const QString &said : {QString("القرص ممتلئ"), QString("wa/1.wav، wa/2.wav"), QString("wa/2.wav.old"),
                                 QString("wa/3.wav")})
         QVERIFY2(err.contains(said), qPrintable(err));
