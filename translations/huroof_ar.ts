@@ -301,14 +301,6 @@
         <translation>الإجابات كل يوم</translation>
     </message>
     <message>
-        <source>Number of answers (right axis)</source>
-        <translation>عدد الإجابات (المحور الأيمن)</translation>
-    </message>
-    <message>
-        <source>Number of answers (left axis)</source>
-        <translation>عدد الإجابات (المحور الأيسر)</translation>
-    </message>
-    <message>
         <source>Right on the first try, % (left axis)</source>
         <translation>الصحيح من أول مرة ٪ (المحور الأيسر)</translation>
     </message>
@@ -404,21 +396,6 @@
     <message>
         <source>Today: not played yet.</source>
         <translation>اليوم: لم يلعب بعد.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Today: %n answer(s), %1% right on the first try.</source>
-        <translation>
-            <numerusform>اليوم: %n إجابة، الصحيح منها من أول مرة %1٪.</numerusform>
-            <numerusform>اليوم: إجابة واحدة، الصحيح منها من أول مرة %1٪.</numerusform>
-            <numerusform>اليوم: إجابتان، الصحيح منها من أول مرة %1٪.</numerusform>
-            <numerusform>اليوم: %n إجابات، الصحيح منها من أول مرة %1٪.</numerusform>
-            <numerusform>اليوم: %n إجابة، الصحيح منها من أول مرة %1٪.</numerusform>
-            <numerusform>اليوم: %n إجابة، الصحيح منها من أول مرة %1٪.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>الإجابات</translation>
     </message>
     <message>
         <source>The answers were exported to %1.</source>
@@ -574,6 +551,114 @@
 Once they play the contest, practice, the letters&apos; sounds or the letter in a word, how often they find each letter on the first try, the letters they mix up and their practice plan show here.</source>
         <translation>لم يُجب %1 عن أي سؤال بعد.
 حين يلعب المسابقة أو التمرين أو أصوات الحروف أو الحرف في الكلمة، يظهر هنا كم مرة يجد كل حرف من أول مرة، والحروف التي يخلط بينها، وخطة تمرينه.</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the page of the letters found, mixed up, and the days</comment>
+        <translation>التقرير</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>الصفحات</translation>
+    </message>
+    <message>
+        <source>The answers whose mix-ups are shown</source>
+        <translation>الإجابات التي يُعرض الخلط فيها</translation>
+    </message>
+    <message>
+        <source>Mix-ups of:</source>
+        <translation>الخلط في:</translation>
+    </message>
+    <message>
+        <source>Answers (right axis):</source>
+        <translation>الإجابات (المحور الأيمن):</translation>
+    </message>
+    <message>
+        <source>Answers (left axis):</source>
+        <translation>الإجابات (المحور الأيسر):</translation>
+    </message>
+    <message>
+        <source>names</source>
+        <comment>answers to a letter asked by its name, in the chart&apos;s legend</comment>
+        <translation>الأسماء</translation>
+    </message>
+    <message>
+        <source>The contest and practice: a letter asked by its name</source>
+        <translation>المسابقة والتمرين: يُسأل عن الحرف باسمه</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <comment>answers to a letter asked by its sound, in the chart&apos;s legend</comment>
+        <translation>الأصوات</translation>
+    </message>
+    <message>
+        <source>The letters&apos; sounds: a letter asked by its sound with a short vowel</source>
+        <translation>أصوات الحروف: يُسأل عن الحرف بصوته مع حركة قصيرة</translation>
+    </message>
+    <message>
+        <source>words</source>
+        <comment>answers to a letter asked in a word, in the chart&apos;s legend</comment>
+        <translation>الكلمات</translation>
+    </message>
+    <message>
+        <source>The letter in a word: a letter to find in a word</source>
+        <translation>الحرف في الكلمة: حرف يُبحث عنه في كلمة</translation>
+    </message>
+    <message>
+        <source>Practice&apos;s plan, from the answers to the letters&apos; names (the contest and practice); the letters&apos; sounds and the words do not change it.</source>
+        <translation>خطة التمرين، من الإجابات عن أسماء الحروف (المسابقة والتمرين)؛ ولا تغيّرها أصوات الحروف ولا الكلمات.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s)</source>
+        <comment>answers to a letter asked by its name</comment>
+        <translation>
+            <numerusform>%n عن الأسماء</numerusform>
+            <numerusform>واحدة عن الأسماء</numerusform>
+            <numerusform>اثنتان عن الأسماء</numerusform>
+            <numerusform>%n عن الأسماء</numerusform>
+            <numerusform>%n عن الأسماء</numerusform>
+            <numerusform>%n عن الأسماء</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound(s)</source>
+        <comment>answers to a letter asked by its sound</comment>
+        <translation>
+            <numerusform>%n عن الأصوات</numerusform>
+            <numerusform>واحدة عن الأصوات</numerusform>
+            <numerusform>اثنتان عن الأصوات</numerusform>
+            <numerusform>%n عن الأصوات</numerusform>
+            <numerusform>%n عن الأصوات</numerusform>
+            <numerusform>%n عن الأصوات</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n word(s)</source>
+        <comment>answers to a letter asked in a word</comment>
+        <translation>
+            <numerusform>%n في الكلمات</numerusform>
+            <numerusform>واحدة في الكلمات</numerusform>
+            <numerusform>اثنتان في الكلمات</numerusform>
+            <numerusform>%n في الكلمات</numerusform>
+            <numerusform>%n في الكلمات</numerusform>
+            <numerusform>%n في الكلمات</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Today: %n answer(s) — %1; %2% right on the first try.</source>
+        <translation>
+            <numerusform>اليوم: %n إجابة — %1؛ الصحيح منها من أول مرة %2٪.</numerusform>
+            <numerusform>اليوم: إجابة واحدة — %1؛ الصحيحة من أول مرة %2٪.</numerusform>
+            <numerusform>اليوم: إجابتان — %1؛ الصحيح منهما من أول مرة %2٪.</numerusform>
+            <numerusform>اليوم: %n إجابات — %1؛ الصحيح منها من أول مرة %2٪.</numerusform>
+            <numerusform>اليوم: %n إجابة — %1؛ الصحيح منها من أول مرة %2٪.</numerusform>
+            <numerusform>اليوم: %n إجابة — %1؛ الصحيح منها من أول مرة %2٪.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the kinds of today&apos;s answers</comment>
+        <translation>، </translation>
     </message>
 </context>
 <context>

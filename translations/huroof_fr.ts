@@ -297,14 +297,6 @@
         <translation>Les réponses de chaque jour</translation>
     </message>
     <message>
-        <source>Number of answers (right axis)</source>
-        <translation>Réponses (à droite)</translation>
-    </message>
-    <message>
-        <source>Number of answers (left axis)</source>
-        <translation>Réponses (à gauche)</translation>
-    </message>
-    <message>
         <source>Right on the first try, % (left axis)</source>
         <translation>Justes du 1er coup,&#xa0;% (à gauche)</translation>
     </message>
@@ -396,17 +388,6 @@
     <message>
         <source>Today: not played yet.</source>
         <translation>Aujourd’hui&#xa0;: pas encore joué.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Today: %n answer(s), %1% right on the first try.</source>
-        <translation>
-            <numerusform>Aujourd’hui&#xa0;: %n réponse, %1&#xa0;% juste du 1er coup.</numerusform>
-            <numerusform>Aujourd’hui&#xa0;: %n réponses, %1&#xa0;% justes du 1er coup.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>Réponses</translation>
     </message>
     <message>
         <source>The answers were exported to %1.</source>
@@ -546,6 +527,98 @@
 Once they play the contest, practice, the letters&apos; sounds or the letter in a word, how often they find each letter on the first try, the letters they mix up and their practice plan show here.</source>
         <translation>%1 n’a encore répondu à aucune question.
 Dès les premières réponses au concours, à l’entraînement, aux sons des lettres ou à la lettre dans un mot, vous verrez ici les lettres trouvées du premier coup, les lettres confondues et le plan d’entraînement.</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the page of the letters found, mixed up, and the days</comment>
+        <translation>Bilan</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>The answers whose mix-ups are shown</source>
+        <translation>Les réponses dont les confusions sont montrées</translation>
+    </message>
+    <message>
+        <source>Mix-ups of:</source>
+        <translation>Confusions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Answers (right axis):</source>
+        <translation>Réponses (à droite)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Answers (left axis):</source>
+        <translation>Réponses (à gauche)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>names</source>
+        <comment>answers to a letter asked by its name, in the chart&apos;s legend</comment>
+        <translation>noms</translation>
+    </message>
+    <message>
+        <source>The contest and practice: a letter asked by its name</source>
+        <translation>Le concours et l’entraînement&#xa0;: une lettre demandée par son nom</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <comment>answers to a letter asked by its sound, in the chart&apos;s legend</comment>
+        <translation>sons</translation>
+    </message>
+    <message>
+        <source>The letters&apos; sounds: a letter asked by its sound with a short vowel</source>
+        <translation>Les sons des lettres&#xa0;: une lettre demandée par sa prononciation avec une voyelle brève</translation>
+    </message>
+    <message>
+        <source>words</source>
+        <comment>answers to a letter asked in a word, in the chart&apos;s legend</comment>
+        <translation>mots</translation>
+    </message>
+    <message>
+        <source>The letter in a word: a letter to find in a word</source>
+        <translation>La lettre dans un mot&#xa0;: une lettre à trouver dans un mot</translation>
+    </message>
+    <message>
+        <source>Practice&apos;s plan, from the answers to the letters&apos; names (the contest and practice); the letters&apos; sounds and the words do not change it.</source>
+        <translation>Le plan de l’entraînement, d’après les réponses aux noms des lettres (le concours et l’entraînement)&#xa0;; les sons des lettres et les mots ne le changent pas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s)</source>
+        <comment>answers to a letter asked by its name</comment>
+        <translation>
+            <numerusform>%n nom</numerusform>
+            <numerusform>%n noms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound(s)</source>
+        <comment>answers to a letter asked by its sound</comment>
+        <translation>
+            <numerusform>%n son</numerusform>
+            <numerusform>%n sons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n word(s)</source>
+        <comment>answers to a letter asked in a word</comment>
+        <translation>
+            <numerusform>%n mot</numerusform>
+            <numerusform>%n mots</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Today: %n answer(s) — %1; %2% right on the first try.</source>
+        <translation>
+            <numerusform>Aujourd’hui&#xa0;: %n réponse — %1&#xa0;; %2&#xa0;% juste du 1er coup.</numerusform>
+            <numerusform>Aujourd’hui&#xa0;: %n réponses — %1&#xa0;; %2&#xa0;% justes du 1er coup.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the kinds of today&apos;s answers</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -105,14 +105,16 @@ struct Day
 // practice's answers), their sounds with the short vowels, or to find them
 // in words.
 enum class Asked { Names, Sounds, Words };
+inline constexpr std::array<Asked, 3> kEveryAsked{Asked::Names, Asked::Sounds, Asked::Words};
 
-// The report's figures are of the letters by name, but for the letter map,
-// which shows any of the three.
+// The report's figures, each of the answers of one kind (a mode a later
+// program adds is of none).
 std::array<LetterScore, 28> letterScores(QSqlDatabase db, int child, const Period &period,
                                          Asked asked = Asked::Names);
 // Wrong answers by letter asked and letter clicked, the most frequent first.
-QList<Confusion> confusions(QSqlDatabase db, int child, const Period &period);
-QList<Day> days(QSqlDatabase db, int child, const Period &period);
+QList<Confusion> confusions(QSqlDatabase db, int child, const Period &period, Asked asked = Asked::Names);
+// The days played in the period, oldest first.
+QList<Day> days(QSqlDatabase db, int child, const Period &period, Asked asked = Asked::Names);
 int answerCount(QSqlDatabase db, int child, const Period &period, Asked asked = Asked::Names);
 
 // Every answer of a child, oldest first, of the modes this program knows.

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kCell = 52;      // a letter of the letter map, in pixels
 constexpr int kGap = 6;
-constexpr int kSquare = 36;    // a square of the confusion map
+constexpr int kSquare = 32;    // a square of the confusion map
 constexpr int kHeader = 36;    // its letters along the edges
 constexpr int kAxisTitle = 26; // the names of its axes
 

@@ -20,7 +20,7 @@
 #include "quiet.h"
 
 #include <QApplication>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QDir>
 #include <QPixmap>
 #include <QPushButton>
@@ -185,7 +185,7 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
         save(progress, folder + QStringLiteral("/progress%1.png").arg(suffix));
         // Its second page: what practice does next for the child.
-        progress.findChild<QTabWidget *>()->setCurrentIndex(1);
+        progress.pageTabs()->setCurrentIndex(1);
         QApplication::processEvents();
         save(progress, folder + QStringLiteral("/progress-plan%1.png").arg(suffix));
     }
