@@ -65,6 +65,10 @@ public:
     // null).
     virtual Answer::Order boardOrder() const = 0;
     virtual AnswerLog *answers() const = 0;
+
+    // The time now, as the computer's clock tells it (UTC): an answer's
+    // time, and what practice asks by.
+    virtual QDateTime now() const = 0;
 };
 
 // A way of using the board, chosen in the mode list. The window keeps one

@@ -51,6 +51,12 @@ void QuestionCycle::markOnly(int position)
         m_host.setTag(position, kMarked);
 }
 
+void QuestionCycle::followLetter()
+{
+    // Answered right or not yet asked, no button is the answer.
+    markOnly(m_underWay ? m_questions.askedPosition() : -1);
+}
+
 void QuestionCycle::dropQuestion()
 {
     m_underWay = false;
@@ -89,6 +95,9 @@ void QuestionCycle::markRight(std::int16_t position)
         m_host.setResultCount(k, m_wrongTries == 0 ? QString() : QString::number(m_wrongTries));
     }
     const int wrongTriesBefore = m_wrongTries;
+    // What was asked, before the question is done with.
+    Answer answer;
+    m_questions.describe(answer);
 
     m_wrongTries = 0;
     m_underWay = false;
@@ -98,7 +107,7 @@ void QuestionCycle::markRight(std::int16_t position)
 
     m_host.showAnswerPictures(true);
     m_host.play(kRightSound);
-    keepAnswer(k, m_host.letterAt(position), true, wrongTriesBefore);
+    keepAnswer(answer, k, m_host.letterAt(position), true, wrongTriesBefore);
 }
 
 void QuestionCycle::markWrong(std::int16_t position)
@@ -115,17 +124,18 @@ void QuestionCycle::markWrong(std::int16_t position)
 
     m_host.showAnswerPictures(false);
     m_host.play(kWrongSound);
-    keepAnswer(m_host.letterAt(m_questions.askedPosition()), k, false, wrongTriesBefore);
+    Answer answer;
+    m_questions.describe(answer);
+    keepAnswer(answer, m_host.letterAt(m_questions.askedPosition()), k, false, wrongTriesBefore);
 }
 
 // After the sound and the marks: the history only queues the answer, and
 // the mode learns from it.
-void QuestionCycle::keepAnswer(int askedLetter, int clickedLetter, bool right, int wrongTriesBefore)
+void QuestionCycle::keepAnswer(Answer answer, int askedLetter, int clickedLetter, bool right, int wrongTriesBefore)
 {
     if (askedLetter < 0 || clickedLetter < 0)
         return;
-    Answer answer;
-    answer.time = QDateTime::currentDateTimeUtc();
+    answer.time = m_host.now();
     answer.asked = askedLetter + 1;
     answer.clicked = clickedLetter + 1;
     answer.right = right;

@@ -25,6 +25,9 @@ public:
     virtual void sayQuestion(ModeHost &host, int position) { host.playLetterAt(position); }
     // The question under way was answered right, before its answer is kept.
     virtual void answeredRight() {}
+    // What else an answer to the question under way keeps, besides its
+    // letters: the vowel, the word, the letters in play.
+    virtual void describe(Answer &) const {}
     // A judged answer, once the history has it.
     virtual void kept(const Answer &) {}
     // Whose answers the history says they are.
@@ -57,6 +60,10 @@ public:
 
     // The right-answer mark on board position `position` alone; -1: on none.
     void markOnly(int position);
+    // The board has moved: the mark goes with the letter asked, for a mode
+    // whose question names a letter (a sound heard, a word shown), not a
+    // board position.
+    void followLetter();
     // The question under way is given up: no answer until the next tick,
     // which asks a new one.
     void dropQuestion();
@@ -68,7 +75,8 @@ private:
     bool questionPending() const;
     void markRight(std::int16_t position);
     void markWrong(std::int16_t position);
-    void keepAnswer(int askedLetter, int clickedLetter, bool right, int wrongTriesBefore);
+    // `answer` holds what the mode described of the question.
+    void keepAnswer(Answer answer, int askedLetter, int clickedLetter, bool right, int wrongTriesBefore);
 
     ModeHost &m_host;
     Questions &m_questions;

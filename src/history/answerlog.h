@@ -22,6 +22,16 @@ struct Answer
     double seconds = 0;  // since the question was first asked
     Order order = Order::Alphabetical; // of the board
     Mode mode = Mode::Contest;
+    // What else the question asked: the vowel of a letter's sound ("a",
+    // "i" or "u"; Sounds), the id of a word (Words); empty otherwise, and
+    // in answers kept before they were.
+    QString vowel;
+    QString word;
+    // The letters practice had in play as the question was asked, bit k
+    // for letter k + 1; 0 for the other modes and older answers. Practice
+    // rebuilt from the history needs it: it puts letters in play before
+    // they are asked.
+    quint32 inPlay = 0;
 
     bool operator==(const Answer &) const = default;
 };

@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -39,7 +40,10 @@ namespace {
     " wrong_tries INTEGER NOT NULL CHECK (wrong_tries >= 0),"                                  \
     " seconds REAL NOT NULL,"                                                                  \
     " board_order TEXT NOT NULL CHECK (board_order IN ('alphabetical', 'random')),"            \
-    " mode TEXT NOT NULL DEFAULT 'contest'"
+    " mode TEXT NOT NULL DEFAULT 'contest',"                                                   \
+    " vowel TEXT NOT NULL DEFAULT '',"                                                         \
+    " word TEXT NOT NULL DEFAULT '',"                                                          \
+    " in_play INTEGER NOT NULL DEFAULT 0"
 
 const char *const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS children ("
@@ -76,7 +80,29 @@ const char *const kFromSchema2[] = {
     "CREATE INDEX answers_by_child_and_time ON answers (child, time)",
 };
 
-const char kCsvHeader[] = "time,child,asked,clicked,right,wrong_tries,seconds,order,mode\n";
+// Schema 4 keeps what each question asked besides its letter, and the
+// letters practice had in play; older answers keep them empty.
+const char *const kFromSchema3[] = {
+    "ALTER TABLE answers ADD COLUMN vowel TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE answers ADD COLUMN word TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE answers ADD COLUMN in_play INTEGER NOT NULL DEFAULT 0",
+};
+
+// The steps from each older schema to this one, in order.
+std::vector<std::span<const char *const>> upgradeFrom(int version)
+{
+    std::vector<std::span<const char *const>> steps;
+    if (version == 1)
+        steps.push_back(kFromSchema1);
+    // Schema 2's table is made again with every column of this one.
+    if (version == 2)
+        steps.push_back(kFromSchema2);
+    else if (version == 1 || version == 3)
+        steps.push_back(kFromSchema3);
+    return steps;
+}
+
+const char kCsvHeader[] = "time,child,asked,clicked,right,wrong_tries,seconds,order,mode,vowel,word\n";
 
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'");
 
@@ -286,12 +312,13 @@ QString setUp(QSqlDatabase db, Access access, const QString &path, Trouble *trou
         return QStringLiteral("made by a newer version of the program (schema %1)").arg(now);
     // An older history is brought up to date in place, in this one
     // transaction: all of it or, on any failure, nothing.
-    if (now == 1 || now == 2) {
-        const auto steps = now == 1 ? std::span<const char *const>(kFromSchema1) : std::span<const char *const>(kFromSchema2);
-        for (const char *statement : steps) {
-            const QString error = exec(db, QString::fromLatin1(statement));
-            if (!error.isEmpty())
-                return error;
+    if (now >= 1) {
+        for (const auto &step : upgradeFrom(now)) {
+            for (const char *statement : step) {
+                const QString error = exec(db, QString::fromLatin1(statement));
+                if (!error.isEmpty())
+                    return error;
+            }
         }
         const QString error = exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
         if (!error.isEmpty())
@@ -519,7 +546,7 @@ QString add(QSqlDatabase db, const Answer &answer)
     {
         QSqlQuery q(db);
         q.prepare(QStringLiteral("INSERT INTO answers (time, child, asked, clicked, right, wrong_tries, seconds, board_order,"
-                                 " mode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                 " mode, vowel, word, in_play) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         q.addBindValue(timeText(answer.time));
         q.addBindValue(currentChild(db));
         q.addBindValue(answer.asked);
@@ -529,6 +556,10 @@ QString add(QSqlDatabase db, const Answer &answer)
         q.addBindValue(answer.seconds);
         q.addBindValue(orderText(answer.order));
         q.addBindValue(modeText(answer.mode));
+        // A null text would be bound as SQL's NULL.
+        q.addBindValue(answer.vowel.isNull() ? QStringLiteral("") : answer.vowel);
+        q.addBindValue(answer.word.isNull() ? QStringLiteral("") : answer.word);
+        q.addBindValue(qint64(answer.inPlay));
         if (!q.exec())
             return q.lastError().text();
     }
@@ -588,13 +619,21 @@ int answerCount(QSqlDatabase db, int child, const Period &period, Asked asked)
 
 namespace {
 
-// The answers' mode: a history opened for reading only may still be of
-// schema 1, where every answer was the contest's.
-QString modeColumn(QSqlDatabase db)
+int schemaOf(QSqlDatabase db)
 {
     QSqlQuery q(db);
-    const bool hasMode = q.exec(QStringLiteral("PRAGMA user_version")) && q.next() && q.value(0).toInt() >= 2;
-    return hasMode ? QStringLiteral("a.mode") : QStringLiteral("'contest'");
+    return q.exec(QStringLiteral("PRAGMA user_version")) && q.next() ? q.value(0).toInt() : 0;
+}
+
+// An answer's mode, vowel, word and letters in play: a history opened for
+// reading only may still be of an older schema, where every answer was the
+// contest's (1) and none kept what else it asked (1 to 3).
+QString laterColumns(QSqlDatabase db)
+{
+    const int schema = schemaOf(db);
+    const QString mode = schema >= 2 ? QStringLiteral("a.mode") : QStringLiteral("'contest'");
+    const QString rest = schema >= 4 ? QStringLiteral("a.vowel, a.word, a.in_play") : QStringLiteral("'', '', 0");
+    return mode + QStringLiteral(", ") + rest;
 }
 
 } // namespace
@@ -606,7 +645,7 @@ QList<Answer> answers(QSqlDatabase db, int child)
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT a.time, a.asked, a.clicked, a.right, a.wrong_tries, a.seconds, a.board_order, %1"
                              " FROM answers a WHERE a.child = ? ORDER BY a.id")
-                  .arg(modeColumn(db)));
+                  .arg(laterColumns(db)));
     q.addBindValue(child);
     if (!q.exec())
         return list;
@@ -623,6 +662,9 @@ QList<Answer> answers(QSqlDatabase db, int child)
         if (!mode)
             continue;
         a.mode = *mode;
+        a.vowel = q.value(8).toString();
+        a.word = q.value(9).toString();
+        a.inPlay = quint32(q.value(10).toLongLong());
         list.append(a);
     }
     return list;
@@ -664,7 +706,7 @@ QString writeCsv(QSqlDatabase db, QIODevice &out)
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT a.time, c.name, a.asked, a.clicked, a.right, a.wrong_tries, a.seconds,"
                                " a.board_order, %1 FROM answers a JOIN children c ON c.id = a.child ORDER BY a.id")
-                    .arg(modeColumn(db))))
+                    .arg(laterColumns(db))))
         return q.lastError().text();
     if (out.write(kCsvHeader) < 0)
         return out.errorString();
@@ -677,7 +719,9 @@ QString writeCsv(QSqlDatabase db, QIODevice &out)
                                          q.value(5).toString(),
                                          QString::number(q.value(6).toDouble(), 'f', 3),
                                          q.value(7).toString(),
-                                         q.value(8).toString()}
+                                         q.value(8).toString(),
+                                         csvField(q.value(9).toString()),
+                                         csvField(q.value(10).toString())}
                                  .join(QLatin1Char(','))
             + QLatin1Char('\n');
         if (out.write(line.toUtf8()) < 0)

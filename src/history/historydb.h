@@ -18,7 +18,7 @@ class QIODevice;
 // and the export, each on its own connection.
 namespace history {
 
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 
 // The history file: huroof/history.sqlite in the platform's data folder.
 QString defaultPath();
@@ -126,7 +126,7 @@ bool alphabeticalNewLetters(QSqlDatabase db, int child);
 bool setAlphabeticalNewLetters(QSqlDatabase db, int child, bool alphabetical);
 
 // Every answer as CSV, oldest first:
-// time,child,asked,clicked,right,wrong_tries,seconds,order,mode
+// time,child,asked,clicked,right,wrong_tries,seconds,order,mode,vowel,word
 bool exportCsv(QSqlDatabase db, QIODevice &out);
 
 // The same from the history at `path`, opened for reading only: a missing

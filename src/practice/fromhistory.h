@@ -15,6 +15,7 @@ inline practice::Event practiceEvent(const Answer &answer)
     event.right = answer.right;
     event.wrongTries = answer.wrongTries;
     event.practice = answer.mode == Answer::Mode::Practice;
+    event.inPlay = answer.inPlay;
     return event;
 }
 
@@ -25,16 +26,17 @@ inline bool byName(const Answer &answer)
     return answer.mode == Answer::Mode::Contest || answer.mode == Answer::Mode::Practice;
 }
 
-// A scheduler that has seen a child's answers by name, oldest first, read
-// at `now` (seconds since the epoch): answers dated later come from a
-// wrong clock.
+// A scheduler that has seen a child's answers by name, in the order the
+// history keeps them, read at `now` (seconds since the epoch): see
+// practice::replay().
 inline practice::Scheduler replayed(const QList<Answer> &answers, bool alphabetical, std::int64_t now)
 {
-    practice::Scheduler scheduler(alphabetical ? practice::NewLetters::Alphabetical : practice::NewLetters::Common);
-    scheduler.setNow(now);
+    std::vector<practice::Event> events;
+    events.reserve(std::size_t(answers.size()));
     for (const Answer &answer : answers) {
         if (byName(answer))
-            scheduler.observe(practiceEvent(answer));
+            events.push_back(practiceEvent(answer));
     }
-    return scheduler;
+    return practice::replay(std::move(events), alphabetical ? practice::NewLetters::Alphabetical : practice::NewLetters::Common,
+                            now);
 }

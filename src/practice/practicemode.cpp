@@ -9,15 +9,6 @@
 #include <QPointer>
 #include <QThread>
 
-namespace {
-
-int today()
-{
-    return int(QDate::currentDate().toJulianDay());
-}
-
-} // namespace
-
 PracticeMode::PracticeMode(ModeHost &host)
     : m_host(host)
     , m_cycle(host, *this)
@@ -34,17 +25,24 @@ void PracticeMode::enter()
     m_practice = std::make_unique<practice::Scheduler>();
     m_asked = -1;
     m_question = 0;
+    m_practice->start();
+    showLettersInPlay();
+    recall();
+}
+
+// Reads the history again; the answers given until it comes are replayed
+// after it.
+void PracticeMode::recall()
+{
     m_since.clear();
     m_recalled = false;
     const quint64 session = ++m_session;
-    m_practice->start();
-    showLettersInPlay();
     AnswerLog *log = m_host.answers();
     if (!log)
         return;
     QPointer<PracticeMode> self(this);
     QThread *const ui = thread();
-    const std::int64_t now = QDateTime::currentSecsSinceEpoch();
+    const std::int64_t now = m_host.now().toSecsSinceEpoch();
     log->recall([self, ui, session, now](Recalled recalled) {
         // A year of answers is replayed where it was read, not on the
         // child's thread.
@@ -95,7 +93,7 @@ void PracticeMode::click(std::int16_t position)
 void PracticeMode::boardMoved()
 {
     showLettersInPlay();
-    m_cycle.markOnly(askedPosition());
+    m_cycle.followLetter();
 }
 
 // The history's answers, replayed where they were read, then this
@@ -107,10 +105,16 @@ void PracticeMode::recalled(quint64 session, practice::Scheduler fromHistory)
         return;
     m_recalled = true;
     auto scheduler = std::make_unique<practice::Scheduler>(std::move(fromHistory));
-    for (const Answer &answer : std::as_const(m_since))
-        scheduler->observe(practiceEvent(answer));
+    bool revised = false;
+    for (const Answer &answer : std::as_const(m_since)) {
+        const practice::Event event = practiceEvent(answer);
+        revised = revised || scheduler->revisedBy(event);
+        scheduler->observe(event);
+    }
     scheduler->start();
     m_practice = std::move(scheduler);
+    if (revised)
+        recall();
     // A question asked before the history came (a slow disk) may be of a
     // letter the history puts out of play: the next tick asks afresh.
     if (m_asked >= 0 && !m_practice->active().test(std::size_t(m_asked))) {
@@ -133,7 +137,8 @@ void PracticeMode::showLettersInPlay()
 // The scheduler picks the letter of each new question.
 void PracticeMode::startQuestion()
 {
-    m_asked = m_practice->next(QDateTime::currentSecsSinceEpoch(), today());
+    const QDateTime now = m_host.now();
+    m_asked = m_practice->next(now.toSecsSinceEpoch(), int(now.toLocalTime().date().toJulianDay()));
     ++m_question;
     showLettersInPlay();
 }
@@ -148,10 +153,25 @@ void PracticeMode::answeredRight()
     m_asked = -1;
 }
 
+// The letters in play as the child answered: a scheduler rebuilt from the
+// history puts them in play as this one had them.
+void PracticeMode::describe(Answer &answer) const
+{
+    if (m_practice)
+        answer.inPlay = quint32(m_practice->active().to_ulong());
+}
+
+// An answer that shows the clock was wrong for earlier ones (see
+// practice::Scheduler::revisedBy()) has the history read again, so that
+// the scheduler is what the history says, as it will be at the next start.
 void PracticeMode::kept(const Answer &answer)
 {
+    const practice::Event event = practiceEvent(answer);
+    const bool revised = m_practice->revisedBy(event);
     m_since << answer;
-    m_practice->observe(practiceEvent(answer));
+    m_practice->observe(event);
+    if (revised)
+        recall();
     if (answer.right)
         showLettersInPlay();
 }

@@ -35,6 +35,7 @@ public:
     int asked() const { return m_asked; }
 
 private:
+    void recall();
     void recalled(quint64 session, practice::Scheduler fromHistory);
     void showLettersInPlay();
 
@@ -42,6 +43,7 @@ private:
     int askedPosition() const override;
     int questionNumber() const override { return m_question; }
     void answeredRight() override;
+    void describe(Answer &answer) const override;
     void kept(const Answer &answer) override;
     Answer::Mode answerMode() const override { return Answer::Mode::Practice; }
 

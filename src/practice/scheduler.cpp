@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <map>
+#include <queue>
 
 namespace practice {
 
@@ -14,8 +15,9 @@ namespace {
 
 constexpr std::int64_t kDay = 24 * 3600;
 constexpr std::int64_t kWeek = 7 * kDay;
-// How far ahead of the computer's time an answer may be dated and still be
-// taken at its word (a clock a little fast, another time zone).
+// How far ahead of the answers that follow it, or of the computer's time,
+// an answer may be dated and still be taken at its word (a clock a little
+// fast, another time zone, two windows).
 constexpr std::int64_t kClockSlack = 6 * 3600;
 // Mistakes kept for the plan's "this week": far more than a week of play.
 constexpr std::size_t kMistakesKept = 2000;
@@ -165,23 +167,58 @@ void Scheduler::firstTry(Letter &l, const Event &event)
     }
 }
 
-void Scheduler::setNow(std::int64_t now)
+bool redate(std::vector<Event> &events, std::int64_t now)
 {
-    m_now = now;
+    // The answers not yet shown to be wrongly dated, the latest on top:
+    // each answer shows those dated more than kClockSlack after it.
+    std::priority_queue<std::pair<std::int64_t, std::size_t>> open;
+    for (std::size_t j = 0; j < events.size(); ++j) {
+        const std::int64_t time = events[j].time;
+        while (!open.empty() && open.top().first > time + kClockSlack) {
+            events[open.top().second].time = time - kDay;
+            open.pop();
+        }
+        open.push({time, j});
+    }
+    bool byNow = false;
+    while (!open.empty() && open.top().first > now + kClockSlack) {
+        events[open.top().second].time = now - kDay;
+        open.pop();
+        byNow = true;
+    }
+    return byNow;
 }
 
-void Scheduler::observe(const Event &given)
+Scheduler replay(std::vector<Event> events, NewLetters order, std::int64_t now)
 {
-    if (!valid(given.asked) || !valid(given.clicked))
+    Scheduler scheduler(order);
+    const bool byNow = redate(events, now);
+    for (const Event &event : events)
+        scheduler.observe(event);
+    scheduler.m_datedByNow = byNow;
+    return scheduler;
+}
+
+bool Scheduler::revisedBy(const Event &event) const
+{
+    return valid(event.asked) && valid(event.clicked) && (m_datedByNow || event.time + kClockSlack < m_latest);
+}
+
+void Scheduler::observe(const Event &event)
+{
+    if (!valid(event.asked) || !valid(event.clicked))
         return;
-    Event event = given;
-    if (event.time > m_now + kClockSlack)
-        event.time = m_now - kDay;
+    m_latest = std::max(m_latest, event.time);
     Letter &asked = m_letters[std::size_t(event.asked)];
     if (event.practice) {
-        // Practice asks and takes clicks on letters in play only.
+        // Practice asks and takes clicks on letters in play only, and puts
+        // letters in play before it asks them.
         asked.active = true;
         m_letters[std::size_t(event.clicked)].active = true;
+        for (int k = 0; k < kLetters; ++k) {
+            if (event.inPlay & (1u << k))
+                m_letters[std::size_t(k)].active = true;
+        }
     }
     if (event.wrongTries == 0) {
         ++m_questions;
@@ -316,7 +353,6 @@ int Scheduler::pick(std::int64_t now) const
 
 int Scheduler::next(std::int64_t now, int)
 {
-    m_now = now;
     start();
     int k = pick(now);
     if (k < 0)

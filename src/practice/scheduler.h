@@ -38,6 +38,9 @@ struct Event
     bool right = false;
     int wrongTries = 0;    // wrong clicks on this question before this one
     bool practice = false; // given in practice, not in the contest
+    // Practice: the letters in play as it was asked, bit k for letter k (0
+    // when not known: the answer is older than the history's keeping it).
+    std::uint32_t inPlay = 0;
 };
 
 // The order new letters enter in.
@@ -121,21 +124,39 @@ struct Plan
     LetterSet active;
 };
 
+class Scheduler;
+
+// Answers dated by a wrong clock, the oldest first, dated again from the
+// answers alone: an answer dated more than a few hours after one that
+// follows it counts as given a day before the first that does; one dated
+// more than that after `now` (none follows it) as a day before `now`,
+// until an answer follows it. Never as today or later, so that no date can
+// put a letter off; and the same for a history however often it is read.
+// Returns whether `now` dated any.
+bool redate(std::vector<Event> &events, std::int64_t now);
+
+// A scheduler that has seen `events`, the oldest first, read at `now`:
+// observe() one by one after redate(). Equal, field by field, to one that
+// observed them as they came, replayed again whenever revisedBy() said.
+Scheduler replay(std::vector<Event> events, NewLetters order, std::int64_t now);
+
 class Scheduler
 {
 public:
     explicit Scheduler(NewLetters order = NewLetters::Common);
 
-    // An answer of either mode, the oldest first. Answers of letters
-    // outside 0..27 are ignored. Times need not rise: a clock put back
-    // counts as no time passing.
+    // An answer of either mode, the oldest first, as it comes. Answers of
+    // letters outside 0..27 are ignored. Times need not rise: a clock put
+    // back counts as no time passing.
     void observe(const Event &event);
 
-    // The time now, as the computer tells it. Answers dated later than that
-    // by more than a few hours come from a clock that was wrong: they count
-    // as given a day before now, never as today or later, so that no date
-    // can put a letter off. next() moves it on.
-    void setNow(std::int64_t now);
+    // Whether `event`, observed next, shows that answers already observed
+    // were dated by a wrong clock: it is dated hours before the latest of
+    // them, or this scheduler was replayed with answers dated after the
+    // time it was replayed at. Such answers are dated again by replay(),
+    // from the history: a scheduler that goes on observing must be
+    // replayed again to be what the history says.
+    bool revisedBy(const Event &event) const;
 
     // Puts the first letters in play when practice starts with fewer.
     void start();
@@ -190,8 +211,13 @@ private:
     // The last first clicks, newest in bit 0, and how many of them count.
     unsigned m_recent = 0;
     int m_recentCount = 0;
-    std::int64_t m_now = std::numeric_limits<std::int64_t>::max() / 2; // see setNow()
     std::vector<Mistake> m_mistakes; // the latest last
+    // The latest time an answer observed is dated; whether replay() dated
+    // some by the time it was read at (see revisedBy()).
+    std::int64_t m_latest = std::numeric_limits<std::int64_t>::min();
+    bool m_datedByNow = false;
+
+    friend Scheduler replay(std::vector<Event> events, NewLetters order, std::int64_t now);
 };
 
 } // namespace practice

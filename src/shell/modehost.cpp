@@ -114,3 +114,8 @@ AnswerLog *Form1::Host::answers() const
 {
     return m_window.m_services.answers;
 }
+
+QDateTime Form1::Host::now() const
+{
+    return QDateTime::currentDateTimeUtc();
+}

@@ -28,6 +28,7 @@ public:
     void shuffle(std::int16_t first, std::int16_t last, std::span<std::int16_t> target) override;
     Answer::Order boardOrder() const override;
     AnswerLog *answers() const override;
+    QDateTime now() const override;
 
 private:
     Form1 &m_window;

@@ -33,6 +33,13 @@ void SoundsMode::click(std::int16_t position)
     m_cycle.click(position);
 }
 
+// The question is the syllable heard: its letter's button stays the answer
+// wherever the board puts it.
+void SoundsMode::boardMoved()
+{
+    m_cycle.followLetter();
+}
+
 void SoundsMode::startQuestion()
 {
     m_asked = syllable(std::int16_t(m_turn.next(m_host)));
@@ -52,4 +59,10 @@ void SoundsMode::sayQuestion(ModeHost &host, int)
 void SoundsMode::answeredRight()
 {
     m_asked = {};
+}
+
+void SoundsMode::describe(Answer &answer) const
+{
+    if (m_asked.letter >= 0)
+        answer.vowel = vowelCode(m_asked.vowel);
 }

@@ -22,6 +22,7 @@ public:
     void leave() override;
     void tick() override;
     void click(std::int16_t position) override;
+    void boardMoved() override;
 
     // The syllable asked now; letter -1 before the first tick and from a
     // right answer to the next tick.
@@ -35,6 +36,7 @@ private:
     int questionNumber() const override { return m_question; }
     void sayQuestion(ModeHost &host, int position) override;
     void answeredRight() override;
+    void describe(Answer &answer) const override;
     Answer::Mode answerMode() const override { return Answer::Mode::Sounds; }
 
     ModeHost &m_host;

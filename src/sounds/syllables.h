@@ -29,10 +29,15 @@ constexpr Syllable syllable(int n)
 
 // Its name in its recording's file: "2a" is بَ (the letter's number 1..28,
 // then a, i or u for fatha, kasra or damma).
-inline QString syllableCode(const Syllable &s)
+inline QString vowelCode(Syllable::Vowel vowel)
 {
     static constexpr std::array<char, 3> kVowels{'a', 'i', 'u'};
-    return QString::number(s.letter + 1) + QLatin1Char(kVowels[std::size_t(s.vowel)]);
+    return QString(QLatin1Char(kVowels[std::size_t(vowel)]));
+}
+
+inline QString syllableCode(const Syllable &s)
+{
+    return QString::number(s.letter + 1) + vowelCode(s.vowel);
 }
 
 // Its recording, as the sound player is asked for it: "\syllables\2a.wav".

@@ -52,6 +52,13 @@ void WordsMode::click(std::int16_t position)
     m_cycle.click(position);
 }
 
+// The question is the word shown: its letter's button stays the answer
+// wherever the board puts it.
+void WordsMode::boardMoved()
+{
+    m_cycle.followLetter();
+}
+
 // A new word, shown as it is first said.
 void WordsMode::startQuestion()
 {
@@ -76,4 +83,10 @@ void WordsMode::sayQuestion(ModeHost &host, int)
 void WordsMode::answeredRight()
 {
     m_asked = -1;
+}
+
+void WordsMode::describe(Answer &answer) const
+{
+    if (const Word *word = asked())
+        answer.word = word->id;
 }

@@ -29,6 +29,7 @@ public:
     void leave() override;
     void tick() override;
     void click(std::int16_t position) override;
+    void boardMoved() override;
 
     // The word asked now, none before the first tick and from a right
     // answer to the next tick; the words read, empty until first chosen.
@@ -41,6 +42,7 @@ private:
     int questionNumber() const override { return m_question; }
     void sayQuestion(ModeHost &host, int position) override;
     void answeredRight() override;
+    void describe(Answer &answer) const override;
     Answer::Mode answerMode() const override { return Answer::Mode::Words; }
     bool marksInResultsPanel() const override { return false; }
 

@@ -112,9 +112,10 @@ const std::array<std::pair<Answer::Mode, const char *>, 5> kModes{{
     {Answer::Mode::Words, "words"},
 }};
 
-// A history as the program left it before the letters' sounds and words:
-// schema 2, whose answers could be of the contest or practice alone.
-void makeSchema2History(const QString &path, int answers)
+// A history as an earlier program left it: schema 2, whose answers could
+// be of the contest or practice alone, or schema 3, of any mode, each
+// answer without what else it asked.
+void makeOlderHistory(const QString &path, int answers, int schema = 2)
 {
     QDir().mkpath(QFileInfo(path).path());
     {
@@ -133,7 +134,7 @@ void makeSchema2History(const QString &path, int answers)
                  " right INTEGER NOT NULL CHECK (right IN (0, 1)),"
                  " wrong_tries INTEGER NOT NULL CHECK (wrong_tries >= 0), seconds REAL NOT NULL,"
                  " board_order TEXT NOT NULL CHECK (board_order IN ('alphabetical', 'random')),"
-                 " mode TEXT NOT NULL DEFAULT 'contest' CHECK (mode IN ('contest', 'practice')))",
+                 " mode TEXT NOT NULL DEFAULT 'contest' CHECK (mode IN ('contest', 'practice', 'sounds', 'words')))",
                  "CREATE INDEX answers_by_child_and_time ON answers (child, time)",
                  "INSERT INTO children (id, name) VALUES (1, 'طفلي'), (2, 'سارة')",
                  "INSERT INTO settings (key, value) VALUES ('child', '2')",
@@ -150,10 +151,13 @@ void makeSchema2History(const QString &path, int answers)
             q.addBindValue(i % 3);
             q.addBindValue(0.5 * i);
             q.addBindValue(i % 4 ? "alphabetical" : "random");
-            q.addBindValue(i % 3 ? "contest" : "practice");
+            if (schema == 2)
+                q.addBindValue(i % 3 ? "contest" : "practice");
+            else
+                q.addBindValue(kModes[std::size_t(i % 5)].second);
             QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
         }
-        q.exec("PRAGMA user_version = 2");
+        q.exec(QStringLiteral("PRAGMA user_version = %1").arg(schema));
         db.close();
     }
     QSqlDatabase::removeDatabase("schema2");
@@ -303,6 +307,7 @@ private slots:
     void answersAreKeptAndExported();
     void answersGoToTheChosenChild();
     void aHistoryOfTheLastSchemaIsBroughtUpToDate();
+    void aHistoryOfContestAndPracticeTakesTheNewModes_data();
     void aHistoryOfContestAndPracticeTakesTheNewModes();
     void onlyAnswersByNameTellWhatANameIsKnown();
     void aModeOfALaterProgramIsPassedOver();
@@ -431,8 +436,16 @@ void TestHistory::answersAreKeptAndExported()
         for (int i = 0; i < 40; ++i) {
             given << answer(1 + i % 28, 1 + (i * 7) % 28, i % 3,
                             QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC).addSecs(i * 61).addMSecs(i));
-            given.last().mode = kModes[std::size_t(i % 5)].first;
-            store.record(given.last());
+            Answer &a = given.last();
+            a.mode = kModes[std::size_t(i % 5)].first;
+            // What else each mode's question asked.
+            if (a.mode == Answer::Mode::Sounds)
+                a.vowel = QString("aiu"[i % 3]);
+            if (a.mode == Answer::Mode::Words)
+                a.word = i % 2 ? "bayt" : "=1+1,\"x\"";
+            if (a.mode == Answer::Mode::Practice)
+                a.inPlay = 0x0fffffffu >> (i % 28);
+            store.record(a);
         }
         store.waitUntilWritten();
     }
@@ -449,7 +462,8 @@ void TestHistory::answersAreKeptAndExported()
     QSqlQuery(r.db()).exec(QStringLiteral("UPDATE answers SET child = %1 WHERE id % 2 = 0").arg(*child));
 
     const QList<QStringList> rows = parseCsv(exported(r.db()));
-    QCOMPARE(rows.value(0), QStringList({"time", "child", "asked", "clicked", "right", "wrong_tries", "seconds", "order", "mode"}));
+    QCOMPARE(rows.value(0), QStringList({"time", "child", "asked", "clicked", "right", "wrong_tries", "seconds", "order", "mode",
+                                         "vowel", "word"}));
     QCOMPARE(rows.size(), given.size() + 1);
     for (int i = 0; i < given.size(); ++i) {
         const QStringList &row = rows[i + 1];
@@ -464,6 +478,8 @@ void TestHistory::answersAreKeptAndExported()
         QCOMPARE(row[6].toDouble(), a.seconds);
         QCOMPARE(row[7], a.order == Answer::Order::Random ? QStringLiteral("random") : QStringLiteral("alphabetical"));
         QCOMPARE(row[8], QLatin1String(kModes[std::size_t(i % 5)].second));
+        QCOMPARE(row[9], a.vowel);
+        QCOMPARE(row[10], a.word.startsWith('=') ? "'" + a.word : a.word);
     }
     // Read back for practice: the child's own answers, as they were given.
     QList<Answer> first;
@@ -518,8 +534,8 @@ void TestHistory::aHistoryOfTheLastSchemaIsBroughtUpToDate()
         history::close(name);
     }
     QCOMPARE(before.size(), 76);
-    QVERIFY(exportedBefore.startsWith("time,child,asked,clicked,right,wrong_tries,seconds,order,mode\n"));
-    QCOMPARE(exportedBefore.count(",contest\n"), 76);
+    QVERIFY(exportedBefore.startsWith("time,child,asked,clicked,right,wrong_tries,seconds,order,mode,vowel,word\n"));
+    QCOMPARE(exportedBefore.count(",contest,,\n"), 76);
 
     // The contest of today's program writes into it.
     {
@@ -544,15 +560,23 @@ void TestHistory::aHistoryOfTheLastSchemaIsBroughtUpToDate()
     out.open(QIODevice::WriteOnly);
     QVERIFY(history::exportCsv(r.db(), out));
     QVERIFY(exportedAfter.startsWith(exportedBefore));
-    QVERIFY(exportedAfter.endsWith(",practice\n"));
+    QVERIFY(exportedAfter.endsWith(",practice,,\n"));
 }
 
 // A history of schema 2 (contest and practice alone) takes the answers of
 // the letters' sounds and of words once today's program writes to it: the
 // table is made again in one step, every row kept as it was, its id too.
+void TestHistory::aHistoryOfContestAndPracticeTakesTheNewModes_data()
+{
+    QTest::addColumn<int>("schema");
+    QTest::newRow("contest and practice alone") << 2;
+    QTest::newRow("every mode, not what else was asked") << 3;
+}
+
 void TestHistory::aHistoryOfContestAndPracticeTakesTheNewModes()
 {
-    makeSchema2History(path(), 300);
+    QFETCH(int, schema);
+    makeOlderHistory(path(), 300, schema);
     const auto rows = [](QSqlDatabase db) {
         QStringList list;
         QSqlQuery q(db);
@@ -580,6 +604,10 @@ void TestHistory::aHistoryOfContestAndPracticeTakesTheNewModes()
         for (const auto mode : {Answer::Mode::Sounds, Answer::Mode::Words}) {
             Answer a = answer(4, 4, 1);
             a.mode = mode;
+            if (mode == Answer::Mode::Sounds)
+                a.vowel = "u";
+            else
+                a.word = "dalw";
             store.record(a);
         }
         store.waitUntilWritten();
@@ -598,8 +626,11 @@ void TestHistory::aHistoryOfContestAndPracticeTakesTheNewModes()
     QCOMPARE(r.scalar("SELECT COUNT(*) FROM pragma_index_list('answers') WHERE name = 'answers_by_child_and_time'"),
              QStringLiteral("1"));
     QCOMPARE(r.scalar("SELECT DISTINCT child FROM answers WHERE id > 300"), QStringLiteral("2"));
+    // The rows from before asked nothing else; the new ones say what.
+    QCOMPARE(r.scalar("SELECT COUNT(*) FROM answers WHERE vowel = '' AND word = '' AND in_play = 0"), QStringLiteral("300"));
     const QString csv = exported(r.db());
-    QVERIFY(csv.contains(",sounds\n") && csv.endsWith(",words\n"));
+    QCOMPARE(csv.count(",,\n"), 300);
+    QVERIFY(csv.contains(",sounds,u,\n") && csv.endsWith(",words,,dalw\n"));
 }
 
 // The report and practice read what a child knows of the letters' names:
@@ -683,7 +714,7 @@ void TestHistory::aModeOfALaterProgramIsPassedOver()
     QBuffer out(&bytes);
     out.open(QIODevice::WriteOnly);
     QCOMPARE(history::exportCsv(path(), out), QString());
-    QCOMPARE(bytes.count(",spelling\n"), 1);
+    QCOMPARE(bytes.count(",spelling,,\n"), 1);
 }
 
 // What practice is given back: every answer of the child playing now,
@@ -926,9 +957,9 @@ void TestHistory::exportFromTheCommandLine()
             QVERIFY(f.open(QIODevice::ReadOnly));
             csv = f.readAll();
         }
-        QCOMPARE(QString::fromUtf8(csv), QStringLiteral("time,child,asked,clicked,right,wrong_tries,seconds,order,mode\n"
-                                                        "2026-12-01T08:30:05.250Z,طفلي,2,2,1,0,1.250,alphabetical,contest\n"
-                                                        "2026-12-01T08:30:09.000Z,طفلي,3,4,0,1,2.250,random,contest\n"));
+        QCOMPARE(QString::fromUtf8(csv), QStringLiteral("time,child,asked,clicked,right,wrong_tries,seconds,order,mode,vowel,word\n"
+                                                        "2026-12-01T08:30:05.250Z,طفلي,2,2,1,0,1.250,alphabetical,contest,,\n"
+                                                        "2026-12-01T08:30:09.000Z,طفلي,3,4,0,1,2.250,random,contest,,\n"));
     }
 }
 
@@ -961,7 +992,7 @@ void TestHistory::exportOnlyReads()
     const Run run = runExport(data, "-");
     QCOMPARE(run.code, code);
     if (code == 0) {
-        QCOMPARE(run.out, QByteArray("time,child,asked,clicked,right,wrong_tries,seconds,order,mode\n"));
+        QCOMPARE(run.out, QByteArray("time,child,asked,clicked,right,wrong_tries,seconds,order,mode,vowel,word\n"));
         QVERIFY(run.err.isEmpty());
     } else {
         QCOMPARE(run.err.count('\n'), 1);
@@ -989,8 +1020,8 @@ void TestHistory::exportIntoWhatIsNotAFile()
         SqliteHistory store(path(), [](const QString &) {});
         store.record(answer(2, 2, 0, QDateTime(QDate(2026, 12, 1), QTime(8, 30, 5, 250), Qt::UTC)));
     }
-    const QByteArray expected("time,child,asked,clicked,right,wrong_tries,seconds,order,mode\n"
-                              "2026-12-01T08:30:05.250Z,طفلي,2,2,1,0,1.250,alphabetical,contest\n");
+    const QByteArray expected("time,child,asked,clicked,right,wrong_tries,seconds,order,mode,vowel,word\n"
+                              "2026-12-01T08:30:05.250Z,طفلي,2,2,1,0,1.250,alphabetical,contest,,\n");
     const QString dir = m_dir->path();
     QByteArray written;
     if (target == "fifo") {

@@ -78,6 +78,9 @@ public:
         for (const Event &e : m_events)
             s.observe(e);
     }
+    // As the program reads it back from the history at `now`.
+    Scheduler readAt(std::int64_t now) const { return practice::replay(m_events, practice::NewLetters::Common, now); }
+    const std::vector<Event> &events() const { return m_events; }
 
 private:
     Event event(int asked, int clicked, bool right, int tries) const
@@ -422,9 +425,7 @@ void TestScheduler::wrongClockPutsNoLetterOff()
 {
     QFETCH(History, history);
     QFETCH(std::int64_t, now);
-    Scheduler s;
-    s.setNow(now);
-    history.replay(s);
+    Scheduler s = history.readAt(now);
     QVERIFY(s.recall(Noon, now) < practice::kTarget);
     const QList<int> asked = askRight(s, 3, int(now / kDay), now);
     QVERIFY2(asked.contains(Noon), qPrintable(QString::number(asked.first())));

@@ -127,6 +127,8 @@ public:
     void shuffle(std::int16_t first, std::int16_t last, std::span<std::int16_t> target) override;
     Answer::Order boardOrder() const override { return Answer::Order::Alphabetical; }
     AnswerLog *answers() const override { return log; }
+    // A fixed clock unless a test moves it; null: the computer's.
+    QDateTime now() const override { return clock.isValid() ? clock : QDateTime::currentDateTimeUtc(); }
 
     // The positions whose tag is "1".
     QList<int> marked() const;
@@ -144,6 +146,7 @@ public:
     int timerPeriod = 0;
     QStringList played;
     AnswerLog *log = nullptr;
+    QDateTime clock;
 };
 
 class ClickLabel;

@@ -70,9 +70,15 @@ public:
     }
 
     // One question until it is answered right (at most three misses): the
-    // answers written, the scheduler told those by name.
+    // answers written, the scheduler told those by name. A sound is asked
+    // with one of the three vowels, a word by its id.
     void ask(Child &child, int k, Answer::Mode mode, const practice::LetterSet &onBoard, QDateTime &at)
     {
+        static const std::array<QString, 3> kVowels{QStringLiteral("a"), QStringLiteral("i"), QStringLiteral("u")};
+        const QString vowel = mode == Answer::Mode::Sounds ? kVowels[std::size_t(child.pick(3))] : QString();
+        const QString word = mode == Answer::Mode::Words ? QStringLiteral("word%1_%2").arg(k + 1).arg(child.pick(3))
+                                                         : QString();
+        const quint32 inPlay = mode == Answer::Mode::Practice ? quint32(m_scheduler.active().to_ulong()) : 0;
         const int harder = mode == Answer::Mode::Sounds ? 1 : mode == Answer::Mode::Words ? 2 : 0;
         const QDateTime asked = at;
         for (int tries = 0;; ++tries) {
@@ -86,6 +92,9 @@ public:
             a.wrongTries = tries;
             a.seconds = double(asked.secsTo(at));
             a.mode = mode;
+            a.vowel = vowel;
+            a.word = word;
+            a.inPlay = inPlay;
             history::add(m_db, a);
             ++m_written;
             if (mode == Answer::Mode::Contest || mode == Answer::Mode::Practice) {
@@ -97,6 +106,7 @@ public:
                 e.right = a.right;
                 e.wrongTries = tries;
                 e.practice = mode == Answer::Mode::Practice;
+                e.inPlay = inPlay;
                 m_scheduler.observe(e);
             }
             if (a.right)
@@ -139,7 +149,6 @@ int playWeeks(QSqlDatabase db, const QDateTime &now, const PlayedWeeks &how)
                 continue;
             const int questions = 8 + child.pick(20);
             if (mode == Answer::Mode::Practice) {
-                scheduler.setNow(at.toSecsSinceEpoch());
                 scheduler.start();
                 for (int q = 0; q < questions; ++q) {
                     const int k = scheduler.next(at.toSecsSinceEpoch(), int(at.date().toJulianDay()));
