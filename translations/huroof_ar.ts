@@ -193,6 +193,21 @@
         <source>Not known yet: known once found on the first try after a day or more away, twice</source>
         <translation>لم يعرفه بعد: يعرفه حين يجده من أول مرة بعد غياب يوم أو أكثر، مرتين</translation>
     </message>
+    <message>
+        <source>, %1: %2 of %3</source>
+        <comment>a letter&apos;s sound: its first tries right, of all its first tries</comment>
+        <translation>، %1: %2 من %3</translation>
+    </message>
+    <message>
+        <source>%1: right on the first try %2 of %3</source>
+        <comment>a letter&apos;s sound: its first tries right, of its first tries</comment>
+        <translation>%1: أصابه من أول مرة %2 من %3</translation>
+    </message>
+    <message>
+        <source>%1: not asked in this period</source>
+        <comment>a letter&apos;s sound</comment>
+        <translation>%1: لم يُسأل عنه في هذه المدة</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -659,6 +674,10 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
         <source>, </source>
         <comment>between the kinds of today&apos;s answers</comment>
         <translation>، </translation>
+    </message>
+    <message>
+        <source>Under each letter, its sounds from the right: %1, %2, %3; hold the pointer on a letter for its numbers.</source>
+        <translation>تحت كل حرف أصواته من اليمين: %1، %2، %3؛ أبقِ المؤشر على الحرف لترى أعدادها.</translation>
     </message>
 </context>
 <context>

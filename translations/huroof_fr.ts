@@ -189,6 +189,21 @@
         <source>Not known yet: known once found on the first try after a day or more away, twice</source>
         <translation>Pas encore connue&#xa0;: elle le sera une fois trouvée du premier coup après au moins un jour d’absence, deux fois</translation>
     </message>
+    <message>
+        <source>, %1: %2 of %3</source>
+        <comment>a letter&apos;s sound: its first tries right, of all its first tries</comment>
+        <translation>, %1&#xa0;: %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1: right on the first try %2 of %3</source>
+        <comment>a letter&apos;s sound: its first tries right, of its first tries</comment>
+        <translation>%1&#xa0;: trouvé du premier coup %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1: not asked in this period</source>
+        <comment>a letter&apos;s sound</comment>
+        <translation>%1&#xa0;: pas demandé sur cette période</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -619,6 +634,10 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
         <source>, </source>
         <comment>between the kinds of today&apos;s answers</comment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Under each letter, its sounds from the right: %1, %2, %3; hold the pointer on a letter for its numbers.</source>
+        <translation>Sous chaque lettre, ses sons en partant de la droite&#xa0;: %1, %2, %3&#xa0;; laissez le pointeur sur une lettre pour en voir les nombres.</translation>
     </message>
 </context>
 <context>

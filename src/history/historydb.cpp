@@ -581,6 +581,25 @@ std::array<LetterScore, 28> letterScores(QSqlDatabase db, int child, const Perio
     return scores;
 }
 
+SyllableScores syllableScores(QSqlDatabase db, int child, const Period &period)
+{
+    SyllableScores scores{};
+    QSqlQuery version(db);
+    if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next() || version.value(0).toInt() < 4)
+        return scores;
+    QSqlQuery q = select(db,
+                         QStringLiteral("SELECT asked, vowel, COUNT(*), SUM(right) FROM answers WHERE") + kInPeriod
+                             + ofAsked(db, Asked::Sounds) + QStringLiteral("AND wrong_tries = 0 GROUP BY asked, vowel"),
+                         child, period);
+    while (q.next()) {
+        const int asked = q.value(0).toInt();
+        const qsizetype vowel = QStringLiteral("aiu").indexOf(q.value(1).toString());
+        if (asked >= 1 && asked <= 28 && vowel >= 0 && q.value(1).toString().size() == 1)
+            scores[std::size_t(asked - 1)][std::size_t(vowel)] = {q.value(2).toInt(), q.value(3).toInt()};
+    }
+    return scores;
+}
+
 QList<Confusion> confusions(QSqlDatabase db, int child, const Period &period, Asked asked)
 {
     QList<Confusion> list;

@@ -111,6 +111,11 @@ inline constexpr std::array<Asked, 3> kEveryAsked{Asked::Names, Asked::Sounds, A
 // program adds is of none).
 std::array<LetterScore, 28> letterScores(QSqlDatabase db, int child, const Period &period,
                                          Asked asked = Asked::Names);
+// The letters' sounds, each letter's apart by its vowel: [letter 0 ... 27]
+// [fatha, kasra, damma]. An answer kept before the vowel was has none, and
+// counts in the letter's score alone.
+using SyllableScores = std::array<std::array<LetterScore, 3>, 28>;
+SyllableScores syllableScores(QSqlDatabase db, int child, const Period &period);
 // Wrong answers by letter asked and letter clicked, the most frequent first.
 QList<Confusion> confusions(QSqlDatabase db, int child, const Period &period, Asked asked = Asked::Names);
 // The days played in the period, oldest first.

@@ -6,6 +6,7 @@
 #include "practice/scheduler.h"
 #include "progress/progressviews.h"
 #include "shell/letters.h"
+#include "sounds/syllables.h"
 #include "ui/look.h"
 #include "ui/design.h"
 #include "ui/flowlayout.h"
@@ -260,7 +261,8 @@ ProgressWindow::ProgressWindow(ProgressServices services, QWidget *parent)
     m_mapOf->button(int(history::Asked::Names))->setChecked(true);
     connect(m_mapOf, &QButtonGroup::idClicked, this, [this] { fillMap(); });
     mapChoices->addSpacing(8);
-    mapChoices->addWidget(note(tr("Under each letter: times answered right on the first try / times asked."), choice));
+    m_mapNote = note(QString(), choice);
+    mapChoices->addWidget(m_mapNote);
     // The colours answer the question over the map; "known" is practice's
     // word alone (see fillPlan()), shown by the tick.
     auto *legend = new FlowLayout(nullptr, 12);
@@ -790,6 +792,16 @@ void ProgressWindow::fillMap()
     const int child = m_report->currentData().isValid() ? m_report->currentData().toInt() : history::kDefaultChild;
     const auto asked = history::Asked(m_mapOf->checkedId());
     m_letters->setScores(history::letterScores(db(), child, period(), asked));
+    m_letters->setSyllableScores(asked == history::Asked::Sounds
+                                     ? std::optional(history::syllableScores(db(), child, period()))
+                                     : std::nullopt);
+    m_mapNote->setText(asked == history::Asked::Sounds
+                           ? tr("Under each letter, its sounds from the right: %1, %2, %3; hold the pointer on a "
+                                "letter for its numbers.")
+                                 .arg(inSentence(syllableText({1, Syllable::Vowel::Fatha}), layoutDirection()),
+                                      inSentence(syllableText({1, Syllable::Vowel::Kasra}), layoutDirection()),
+                                      inSentence(syllableText({1, Syllable::Vowel::Damma}), layoutDirection()))
+                           : tr("Under each letter: times answered right on the first try / times asked."));
     // Known is practice's word, of the names alone.
     m_letters->setKnown(asked == history::Asked::Names ? m_known : std::bitset<28>());
 }

@@ -166,6 +166,7 @@ private:
     QWidget *m_settings = nullptr;
     LetterMap *m_letters = nullptr;
     QButtonGroup *m_mapOf = nullptr; // by history::Asked
+    QLabel *m_mapNote = nullptr;     // what the numbers or colours under each letter say
     std::bitset<28> m_known;         // practice's, of the names
     ConfusionMap *m_confusion = nullptr;
     QComboBox *m_confusionOf = nullptr; // by history::Asked

@@ -123,6 +123,7 @@ private slots:
     void periods();
     void lettersColouredByFirstTries();
     void theMapShowsNamesSoundsOrWords();
+    void theSoundsMapTellsEachVowel();
     void confusionsInWords();
     void practicePlanInWords_data();
     void practicePlanInWords();
@@ -312,6 +313,63 @@ void TestProgress::theMapShowsNamesSoundsOrWords()
     QCOMPARE(w->letterMap()->colourOf(2), shareColour(1.0));
     QCOMPARE(w->letterMap()->colourOf(1).hsvSaturation(), 0);
     QVERIFY(!w->letterMap()->marksKnown(1));
+}
+
+// Of the letters' sounds, the map tells which of a letter's three the child
+// reads: بَ found at once, بِ missed at the first try, بُ never asked. An
+// answer kept before the vowels were counts for its letter alone.
+void TestProgress::theSoundsMapTellsEachVowel()
+{
+    i18n::useLanguage(QStringLiteral("en"));
+    const auto arabicAgain = qScopeGuard([] { i18n::useLanguage(QStringLiteral("ar")); });
+    const auto heard = [this](int asked, int clicked, int wrongTries, const QString &vowel) {
+        Answer a;
+        a.time = kNow.addSecs(-3600).toUTC();
+        a.asked = asked;
+        a.clicked = clicked;
+        a.right = asked == clicked;
+        a.wrongTries = wrongTries;
+        a.mode = Answer::Mode::Sounds;
+        a.vowel = vowel;
+        QVERIFY(history::add(db(), a).isEmpty());
+    };
+    heard(2, 2, 0, "a");
+    heard(2, 2, 0, "a");
+    heard(2, 3, 0, "i");
+    heard(2, 2, 1, "i");
+    heard(3, 3, 0, "u");
+    heard(4, 4, 0, "");
+    auto w = window();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCOMPARE(w->mapChoice()->checkedId(), int(history::Asked::Sounds));
+    const LetterMap *map = w->letterMap();
+    QCOMPARE(map->colourOf(1, 0), shareColour(1.0));
+    QCOMPARE(map->colourOf(1, 1), shareColour(0.0));
+    QCOMPARE(map->colourOf(1, 2).hsvSaturation(), 0);
+    QCOMPARE(map->colourOf(1), shareColour(2.0 / 3));
+    QCOMPARE(map->colourOf(2, 2), shareColour(1.0));
+    QCOMPARE(map->colourOf(3), shareColour(1.0));
+    for (int v = 0; v < 3; ++v)
+        QCOMPARE(map->colourOf(3, v).hsvSaturation(), 0);
+    QCOMPARE(map->toolTipOf(1), QStringLiteral("Right on the first try: 2 of 3\n"
+                                               "\u2068\u0628\u064e\u2069: right on the first try 2 of 2\n"
+                                               "\u2068\u0628\u0650\u2069: right on the first try 0 of 1\n"
+                                               "\u2068\u0628\u064f\u2069: not asked in this period"));
+    // Drawn as said, under the letter, from the right as the sounds are read.
+    const QImage drawn = const_cast<LetterMap *>(map)->grab().toImage();
+    const QRect fatha = map->syllableCellOf(1, 0), kasra = map->syllableCellOf(1, 1), damma = map->syllableCellOf(1, 2);
+    QVERIFY(map->cellOf(1).contains(fatha) && map->cellOf(1).contains(kasra) && map->cellOf(1).contains(damma));
+    QVERIFY(fatha.left() > kasra.right() && kasra.left() > damma.right());
+    QVERIFY(fatha.top() > map->cellOf(1).center().y());
+    const qreal ratio = drawn.devicePixelRatio();
+    for (int v = 0; v < 3; ++v) {
+        const QPoint at = (QPointF(map->syllableCellOf(1, v).center()) * ratio).toPoint();
+        QCOMPARE(drawn.pixelColor(at).rgb(), map->colourOf(1, v).rgb());
+    }
+    // The names' map draws none.
+    w->mapChoice()->button(int(history::Asked::Names))->click();
+    QVERIFY(map->syllableCellOf(1, 0).isEmpty());
 }
 
 void TestProgress::confusionsInWords()
@@ -880,18 +938,23 @@ void TestProgress::fitsTheScreen()
         QVERIFY(pages->rect().contains(pages->tabRect(page)));
         QVERIFY(w->rect().contains(pages->geometry()));
         pages->setCurrentIndex(page);
+        // The report's letters as each kind of answer has them: what they
+        // show says so in words of its own length.
+        if (page == 0)
+            w->mapChoice()->button(int(history::Asked::Sounds))->click();
+        // Once laid out again, which takes a turn of the event loop or two.
         QApplication::processEvents();
+        QTRY_VERIFY2_WITH_TIMEOUT(textsNotWhole(w.get()).isEmpty(), qPrintable(textsNotWhole(w.get()).join('\n')), 2000);
         keepForLooking(*w, QStringLiteral("%1-page%2").arg(QTest::currentDataTag()).arg(page));
-        const QStringList cut = textsNotWhole(w.get());
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         for (const QScrollArea *scrolled : w->findChildren<QScrollArea *>()) {
             if (laptop && scrolled->isVisible())
-                QVERIFY2(!scrolled->verticalScrollBar()->isVisible(),
-                         qPrintable(QStringLiteral("%1 on page %2: %3 to show in %4")
-                                        .arg(scrolled->widget()->metaObject()->className())
-                                        .arg(page)
-                                        .arg(scrolled->widget()->height())
-                                        .arg(scrolled->viewport()->height())));
+                QTRY_VERIFY2_WITH_TIMEOUT(!scrolled->verticalScrollBar()->isVisible(),
+                                          qPrintable(QStringLiteral("%1 on page %2: %3 to show in %4")
+                                                         .arg(scrolled->widget()->metaObject()->className())
+                                                         .arg(page)
+                                                         .arg(scrolled->widget()->height())
+                                                         .arg(scrolled->viewport()->height())),
+                                          2000);
         }
     }
 }
