@@ -1022,20 +1022,8 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
         <translation>اختر ملف صوت</translation>
     </message>
     <message>
-        <source>Sounds (%1)</source>
-        <translation>أصوات (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>كل الملفات (%1)</translation>
-    </message>
-    <message>
         <source>Save your voices to a file</source>
         <translation>احفظ أصواتك في ملف</translation>
-    </message>
-    <message>
-        <source>Huroof voices (%1)</source>
-        <translation>أصوات برنامج الحروف (%1)</translation>
     </message>
     <message>
         <source>Take voices from a file</source>
@@ -1071,6 +1059,18 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
     <message>
         <source>%1 is not the name of a voice: write a number from 1 to 28 or the letter itself for its name; 2a, 2i or 2u, or بَ بِ بُ, for its sound with a short vowel; a word (بيت) or its id; yes or no.</source>
         <translation>%1 ليس اسم صوت: اكتب رقمًا من 1 إلى 28 أو الحرف نفسه لاسمه، أو 2a أو 2i أو 2u أو بَ بِ بُ لصوته بحركة قصيرة، أو كلمة (بيت) أو معرّفها، أو yes أو no.</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>كل الملفات</translation>
+    </message>
+    <message>
+        <source>Huroof voices</source>
+        <translation>أصوات برنامج الحروف</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>أصوات</translation>
     </message>
 </context>
 <context>

@@ -974,20 +974,8 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
         <translation>Choisir un fichier son</translation>
     </message>
     <message>
-        <source>Sounds (%1)</source>
-        <translation>Sons (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>Tous les fichiers (%1)</translation>
-    </message>
-    <message>
         <source>Save your voices to a file</source>
         <translation>Sauvegarder vos voix dans un fichier</translation>
-    </message>
-    <message>
-        <source>Huroof voices (%1)</source>
-        <translation>Voix de Huroof (%1)</translation>
     </message>
     <message>
         <source>Take voices from a file</source>
@@ -1019,6 +1007,18 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
     <message>
         <source>%1 is not the name of a voice: write a number from 1 to 28 or the letter itself for its name; 2a, 2i or 2u, or بَ بِ بُ, for its sound with a short vowel; a word (بيت) or its id; yes or no.</source>
         <translation>%1 n’est pas le nom d’une voix&#xa0;: écrivez un nombre de 1 à 28 ou la lettre elle-même pour son nom, 2a, 2i ou 2u, ou بَ بِ بُ, pour son son avec une voyelle brève, un mot (بيت) ou son identifiant, yes ou no.</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Huroof voices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
