@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Make FILE the sound NAME (a letter&apos;s name: 1 to 28 or the letter itself; its sound with a short vowel: 2a, 2i, 2u or بَ; a word, or its id; yes or no), made even with the program&apos;s recordings, and exit.</source>
-        <translation>Faire du fichier FILE le son NAME (le nom d’une lettre&#xa0;: 1 à 28 ou la lettre elle-même, son son avec une voyelle brève&#xa0;: 2a, 2i, 2u ou بَ, un mot ou son identifiant, yes ou no), mis au niveau des enregistrements du programme, et quitter.</translation>
+        <translation>Faire du fichier FILE le son NAME (le nom d’une lettre&#xa0;: 1 à 28 ou la lettre elle-même&#xa0;; sa prononciation avec une voyelle brève&#xa0;: 2a, 2i, 2u ou بَ&#xa0;; un mot ou son identifiant&#xa0;; yes ou no), mis au niveau des enregistrements du programme, et quitter.</translation>
     </message>
 </context>
 <context>
@@ -1006,19 +1006,19 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
     </message>
     <message>
         <source>%1 is not the name of a voice: write a number from 1 to 28 or the letter itself for its name; 2a, 2i or 2u, or بَ بِ بُ, for its sound with a short vowel; a word (بيت) or its id; yes or no.</source>
-        <translation>%1 n’est pas le nom d’une voix&#xa0;: écrivez un nombre de 1 à 28 ou la lettre elle-même pour son nom, 2a, 2i ou 2u, ou بَ بِ بُ, pour son son avec une voyelle brève, un mot (بيت) ou son identifiant, yes ou no.</translation>
+        <translation>%1 n’est pas le nom d’une voix&#xa0;: écrivez un nombre de 1 à 28 ou la lettre elle-même pour son nom&#xa0;; 2a, 2i ou 2u, ou بَ بِ بُ, pour sa prononciation avec une voyelle brève&#xa0;; un mot (بيت) ou son identifiant&#xa0;; yes ou no.</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>Huroof voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix de Huroof</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons</translation>
     </message>
 </context>
 <context>
@@ -1200,15 +1200,15 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
     </message>
     <message>
         <source>Its sound with a fatha</source>
-        <translation>Son son avec une fatha</translation>
+        <translation>Prononcée avec une fatha</translation>
     </message>
     <message>
         <source>Its sound with a kasra</source>
-        <translation>Son son avec une kasra</translation>
+        <translation>Prononcée avec une kasra</translation>
     </message>
     <message>
         <source>Its sound with a damma</source>
-        <translation>Son son avec une damma</translation>
+        <translation>Prononcée avec une damma</translation>
     </message>
     <message>
         <source>A word it starts</source>
@@ -1216,7 +1216,7 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
     </message>
     <message>
         <source>A word with it in the middle</source>
-        <translation>Un mot qui l’a au milieu</translation>
+        <translation>Un mot où elle est au milieu</translation>
     </message>
     <message>
         <source>A word it ends</source>
