@@ -1,6 +1,7 @@
 #include "progresswindow.h"
 
 #include "history/exportfile.h"
+#include "i18n/language.h"
 #include "i18n/languagechoice.h"
 #include "practice/fromhistory.h"
 #include "practice/scheduler.h"
@@ -19,6 +20,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,6 +48,21 @@
 #include <optional>
 
 namespace {
+
+// The first child's name until a grown-up names a child: the store keeps it
+// in the language of the program's first start; a window shows it in its
+// own. A child a grown-up named keeps its name.
+QString defaultChildName()
+{
+    return QCoreApplication::translate("History", "My child");
+}
+
+QString shownName(const history::Child &child)
+{
+    if (child.id == history::kDefaultChild && i18n::everyTranslation("History", "My child").contains(child.name))
+        return defaultChildName();
+    return child.name;
+}
 
 // A group with a title over its content.
 QGroupBox *group(const QString &title, QWidget *parent)
@@ -641,8 +658,8 @@ void ProgressWindow::fillChildren()
             return;
         const int current = history::currentChild(db());
         for (const history::Child &child : history::children(db())) {
-            m_player->addItem(child.name, child.id);
-            m_report->addItem(child.name, child.id);
+            m_player->addItem(shownName(child), child.id);
+            m_report->addItem(shownName(child), child.id);
             if (child.id == current)
                 m_player->setCurrentIndex(m_player->count() - 1);
         }
@@ -656,7 +673,9 @@ void ProgressWindow::fillChildren()
 void ProgressWindow::addChild()
 {
     const QString name = m_newChild->text().simplified();
-    const std::optional<int> id = history::addChild(db(), name);
+    // The first child's name, as this window says it, names the first child.
+    const std::optional<int> id = name == defaultChildName() ? std::optional(history::kDefaultChild)
+                                                             : history::addChild(db(), name);
     if (!id)
         return;
     m_newChild->clear();

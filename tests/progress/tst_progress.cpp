@@ -132,6 +132,8 @@ private slots:
     void fullScreenIsKept();
     void aDayWithoutPlayIsZeroNotBridged();
     void childrenAreNamedAndChosen();
+    void theFirstChildIsNamedInTheWindowsLanguage_data();
+    void theFirstChildIsNamedInTheWindowsLanguage();
     void viewingIsNotPlaying();
     void confusionMapNamesWhatItShows();
     void fitsTheScreen_data();
@@ -647,6 +649,50 @@ void TestProgress::childrenAreNamedAndChosen()
     // Back to the first child through the list of who plays.
     choose(w->playerList(), 0);
     QCOMPARE(history::currentChild(db()), history::kDefaultChild);
+}
+
+// The first child is named by the program, in the language of its first
+// start; every window calls it in its own. A child a grown-up named keeps
+// the name given, whatever the language.
+void TestProgress::theFirstChildIsNamedInTheWindowsLanguage_data()
+{
+    QTest::addColumn<QString>("madeIn");
+    QTest::addColumn<QString>("shownIn");
+    QTest::addColumn<QString>("name");
+    // A child a parent named, with what is the first child's name in
+    // another language.
+    QTest::addColumn<QString>("named");
+    QTest::newRow("Arabic history, English window") << "ar" << "en" << "My child" << "Mon enfant";
+    QTest::newRow("Arabic history, French window") << "ar" << "fr" << "Mon enfant" << "My child";
+    QTest::newRow("English history, Arabic window") << "en" << "ar" << "طفلي" << "Mon enfant";
+    QTest::newRow("French history, Arabic window") << "fr" << "ar" << "طفلي" << "My child";
+    QTest::newRow("French history, French window") << "fr" << "fr" << "Mon enfant" << "طفلي";
+}
+
+void TestProgress::theFirstChildIsNamedInTheWindowsLanguage()
+{
+    QFETCH(QString, madeIn);
+    QFETCH(QString, shownIn);
+    QFETCH(QString, name);
+    QFETCH(QString, named);
+    const auto arabicAgain = qScopeGuard([] { i18n::useLanguage(QStringLiteral("ar")); });
+    history::close("played");
+    QVERIFY(QFile::remove(m_path));
+    i18n::useLanguage(madeIn);
+    QVERIFY(history::open(m_path, "played").ok());
+    const std::optional<int> parentsChoice = history::addChild(db(), named);
+    QVERIFY(parentsChoice);
+    i18n::useLanguage(shownIn);
+    auto w = window();
+    QCOMPARE(w->playerList()->itemText(w->playerList()->findData(history::kDefaultChild)), name);
+    QCOMPARE(w->reportList()->itemText(w->reportList()->findData(history::kDefaultChild)), name);
+    QCOMPARE(w->playerList()->itemText(w->playerList()->findData(*parentsChoice)), named);
+    // The name this window says, typed as a new child's, is the first child.
+    w->newChildName()->setText(name);
+    QTest::mouseClick(w->addChildButton(), Qt::LeftButton);
+    QCOMPARE(w->playerList()->count(), 2);
+    QCOMPARE(history::currentChild(db()), history::kDefaultChild);
+    QCOMPARE(w->reportList()->currentData().toInt(), history::kDefaultChild);
 }
 
 void TestProgress::viewingIsNotPlaying()
