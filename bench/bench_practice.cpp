@@ -3,20 +3,26 @@
 // recalls all 28 letters, what it recalls a week after 7, 14 and 30 days,
 // its wrong clicks at the start, the letters practice counts known that the
 // child has forgotten, and how practice spreads its questions for a child
-// who knows everything; then the scheduler's cost on the UI thread after
-// 50,000 answers. bench/README describes the children, the models and the
-// ways of asking; they were written down there before this was first run
-// against practice.
+// who knows everything; whether the scheduler the window rebuilds from the
+// history is the one the child played, after the contest too; then the
+// scheduler's cost on the UI thread after 50,000 answers. bench/README
+// describes the children, the models and the ways of asking; each model
+// was written down there before this was first run against practice
+// under it.
 //
 // The figures as markdown tables go to stdout; the same figures with a few
 // more, the seeds and the checks, laid out for reading, go to stderr.
 #include "board/shuffle.h"
+#include "history/answerlog.h"
 #include "platform/timeofday.h"
+#include "practice/fromhistory.h"
 #include "practice/letterfrequency.h"
 #include "practice/scheduler.h"
 
 #include "children.h"
 #include "stats.h"
+
+#include <QDateTime>
 
 #include <algorithm>
 #include <array>
@@ -70,8 +76,12 @@ constexpr std::array<int, 3> kWeekChecks = {7, 14, 30};
 constexpr int kKnownCheckDay = 30;
 constexpr long kFirstClicks = 100;
 // Children whose practice scheduler is checked against one rebuilt from
-// their history every day; every child's is checked at its run's end.
+// their history every day; every child's is checked at its run's end. The
+// same children play the contest for kContestDays' days, then practice for
+// kPracticeAfterContest days, for the check of the window's rebuild.
 constexpr int kCheckedEveryDay = 3;
+constexpr std::array<int, 3> kContestDays = {1, 3, 7};
+constexpr int kPracticeAfterContest = 14;
 // The child always right at once: questions a day, and the day looked at.
 constexpr int kAlwaysRightQuestions = 120;
 constexpr int kAlwaysRightDay = 30;
@@ -86,11 +96,12 @@ constexpr std::uint64_t kCostSeed = 4004;
 constexpr int kAverage = 1;
 constexpr int kSlow = 2;
 
-constexpr std::array<Model, 4> kModels = {{
+constexpr std::array<Model, 5> kModels = {{
     {Family::HalfLife, false, "(a) half-life"},
     {Family::HalfLife, true, "(a) half-life, a lucky guess teaches half"},
     {Family::Activation, false, "(b) activation (Pavlik & Anderson)"},
     {Family::Activation, true, "(b) activation, a lucky guess teaches half"},
+    {Family::Power, false, "(c) power forgetting (FSRS-4.5)"},
 }};
 
 enum Way { Contest, RandomCards, Leitner, RightTwice, Practice, kWays };
@@ -111,20 +122,23 @@ std::int64_t answer(Memory &memory, int asked, LetterSet clickable, std::int64_t
     clickable.set(std::size_t(asked));
     LetterSet tried;
     bool lucky = false;
+    bool recalledFirst = false;
     std::int64_t t = askedAt;
     for (int wrong = 0;; ++wrong) {
         t += kTry;
         const bool recalled = rng.uniform() < p;
         const int clicked = recalled ? asked : guess(asked, clickable, tried, rng);
         const bool right = clicked == asked;
-        if (wrong == 0)
+        if (wrong == 0) {
             lucky = right && !recalled;
+            recalledFirst = recalled;
+        }
         onClick(Event{t, day, asked, clicked, right, wrong, practising});
         if (right)
             break;
         tried.set(std::size_t(clicked));
     }
-    memory.hear(asked, t, lucky);
+    memory.hear(asked, t, recalledFirst, lucky);
     return t;
 }
 
@@ -357,30 +371,174 @@ private:
     long m_questions = 0;
 };
 
-Scheduler replay(const std::vector<Event> &history)
+// The events a scheduler was told, replayed as the window replays the
+// history, read at `now`.
+Scheduler replay(const std::vector<Event> &history, std::int64_t now)
 {
-    Scheduler s;
-    for (const Event &e : history)
-        s.observe(e);
-    return s;
+    return practice::replay(history, practice::NewLetters::Common, now);
 }
 
-// The same state as far as the public functions tell.
-bool sameState(const Scheduler &a, const Scheduler &b)
+// An answer as the practice mode tells it: with the letters in play as it
+// was given.
+Event described(Event e, const Scheduler &s)
 {
-    if (a.active() != b.active() || a.knownCount() != b.knownCount())
-        return false;
-    for (int k = 0; k < kLetters; ++k) {
-        if (a.isKnown(k) != b.isKnown(k))
-            return false;
+    e.inPlay = std::uint32_t(s.active().to_ulong());
+    return e;
+}
+
+// What a scheduler rebuilt from the history is compared with the one that
+// ran by: every field of every letter, then the next question.
+enum Field {
+    Active,
+    Known,
+    Seen,
+    HalfLife,
+    LastSeen,
+    LastAsked,
+    TimesAsked,
+    FirstTryRights,
+    FirstTryWrongs,
+    LastFirstRight,
+    RightsInARow,
+    RecalledAfterADay,
+    Rest,
+    KnownCount,
+    NextLetter,
+    NextChoices,
+    kFields
+};
+constexpr std::array<const char *, kFields> kFieldNames = {
+    "on the board",       "known",           "heard",           "half-life",
+    "last heard",         "last asked",      "times asked",     "first clicks right",
+    "first clicks wrong", "last first click", "rights in a row", "recalls after a day away",
+    "the rest of memory()", "knownCount()",  "next letter",     "its clickable letters"};
+
+struct ReplayCheck
+{
+    long comparisons = 0;
+    long differing = 0;
+    std::array<long, kFields> byField{};
+    double worstHalfLife = 0; // |ran − rebuilt| / the larger, over every letter compared
+    std::string first;        // the first difference found, in words
+
+    // `o`'s counts added; its first difference, said as of `who` where
+    // given, if none was found before.
+    void add(const ReplayCheck &o, const std::string &who)
+    {
+        comparisons += o.comparisons;
+        differing += o.differing;
+        for (std::size_t f = 0; f < byField.size(); ++f)
+            byField[f] += o.byField[f];
+        worstHalfLife = std::max(worstHalfLife, o.worstHalfLife);
+        if (first.empty() && !o.first.empty())
+            first = who.empty() ? o.first : who + ", " + o.first;
     }
-    return true;
+};
+
+std::string said(bool v)
+{
+    return v ? "yes" : "no";
+}
+std::string said(long v)
+{
+    return std::to_string(v);
+}
+std::string said(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g s", v);
+    return text;
+}
+std::string said(LetterSet v)
+{
+    return v.to_string();
+}
+std::string said(const std::string &v)
+{
+    return "\"" + v + "\"";
+}
+
+// What memory() says besides each letter's fields: the child's fitted pace,
+// the last first clicks, the mistakes kept.
+std::vector<std::string> restOfMemory(const Scheduler &s)
+{
+    std::vector<std::string> rest;
+    for (const std::string &line : s.memory()) {
+        if (line.rfind("letter ", 0) != 0)
+            rest.push_back(line);
+    }
+    return rest;
+}
+
+// The scheduler that ran against one rebuilt, both start()ed, as they stand
+// before the question at `now`; `when` says which moment it is.
+void compare(const Scheduler &ran, const Scheduler &rebuilt, std::int64_t now, int today, const std::string &when,
+             ReplayCheck &check)
+{
+    std::array<bool, kFields> differs{};
+    std::string what;
+    const auto field = [&](Field f, int letter, const auto &a, const auto &b) {
+        if (a == b)
+            return;
+        if (what.empty()) {
+            what = std::string(kFieldNames[std::size_t(f)])
+                + (letter >= 0 ? " of letter " + std::to_string(letter + 1) : "") + ": " + said(a) + " as it ran, "
+                + said(b) + " rebuilt";
+        }
+        differs[std::size_t(f)] = true;
+    };
+    for (int k = 0; k < kLetters; ++k) {
+        const practice::Letter &a = ran.letter(k);
+        const practice::Letter &b = rebuilt.letter(k);
+        field(Active, k, a.active, b.active);
+        field(Known, k, a.known, b.known);
+        field(Seen, k, a.seen, b.seen);
+        field(HalfLife, k, a.halfLife, b.halfLife);
+        if (a.halfLife != b.halfLife)
+            check.worstHalfLife = std::max(check.worstHalfLife,
+                                           std::abs(a.halfLife - b.halfLife) / std::max(a.halfLife, b.halfLife));
+        field(LastSeen, k, long(a.lastSeen), long(b.lastSeen));
+        field(LastAsked, k, a.lastAsked, b.lastAsked);
+        field(TimesAsked, k, long(a.timesAsked), long(b.timesAsked));
+        field(FirstTryRights, k, long(a.firstTryRights), long(b.firstTryRights));
+        field(FirstTryWrongs, k, long(a.firstTryWrongs), long(b.firstTryWrongs));
+        field(LastFirstRight, k, a.lastFirstRight, b.lastFirstRight);
+        field(RightsInARow, k, long(a.rightsInARow), long(b.rightsInARow));
+        field(RecalledAfterADay, k, long(a.recalledAfterADay), long(b.recalledAfterADay));
+    }
+    const std::vector<std::string> restRan = restOfMemory(ran);
+    const std::vector<std::string> restRebuilt = restOfMemory(rebuilt);
+    for (std::size_t i = 0; i < std::max(restRan.size(), restRebuilt.size()); ++i) {
+        const std::string a = i < restRan.size() ? restRan[i] : std::string("(none)");
+        const std::string b = i < restRebuilt.size() ? restRebuilt[i] : std::string("(none)");
+        if (a != b) {
+            field(Rest, -1, a, b);
+            break;
+        }
+    }
+    field(KnownCount, -1, long(ran.knownCount()), long(rebuilt.knownCount()));
+    Scheduler x = ran;
+    Scheduler y = rebuilt;
+    const long nextRan = x.next(now, today);
+    const long nextRebuilt = y.next(now, today);
+    field(NextLetter, -1, nextRan + 1, nextRebuilt + 1);
+    if (nextRan == nextRebuilt)
+        field(NextChoices, -1, x.clickable(), y.clickable());
+
+    ++check.comparisons;
+    if (what.empty())
+        return;
+    ++check.differing;
+    for (std::size_t f = 0; f < differs.size(); ++f)
+        check.byField[f] += differs[f] ? 1 : 0;
+    if (check.first.empty())
+        check.first = when + ": " + what;
 }
 
 // Practice as the window drives it. The window rebuilds the scheduler from
 // the history whenever practice is chosen; this one is kept from day to day
-// and, where asked, checked against a rebuilt one at each day's first
-// question: the same state, then the same letter.
+// and, where asked, compared with one rebuilt from the events it was told
+// at each day's start.
 class PracticeTeacher final : public Teacher
 {
 public:
@@ -388,52 +546,43 @@ public:
         : m_checkEveryDay(checkEveryDay)
     {
     }
-    void beginDay(std::int64_t, int) override
+    void beginDay(std::int64_t start, int today) override
     {
         m_scheduler.start();
-        if (!m_checkEveryDay)
-            return;
-        m_rebuilt.emplace(replay(m_history));
-        m_rebuilt->start();
-        if (!sameState(m_scheduler, *m_rebuilt))
-            ++m_mismatches;
+        ++m_day;
+        if (m_checkEveryDay && m_day > 1)
+            check(start + kTick, today, "day " + std::to_string(m_day));
     }
-    int next(std::int64_t now, int today) override
-    {
-        const int k = m_scheduler.next(now, today);
-        if (m_rebuilt) {
-            if (m_rebuilt->next(now, today) != k || !sameState(m_scheduler, *m_rebuilt))
-                ++m_mismatches;
-            m_rebuilt.reset();
-        }
-        return k;
-    }
+    int next(std::int64_t now, int today) override { return m_scheduler.next(now, today); }
     LetterSet clickable() const override { return m_scheduler.clickable(); }
     void observe(const Event &e) override
     {
-        m_scheduler.observe(e);
-        m_history.push_back(e);
+        m_history.push_back(described(e, m_scheduler));
+        m_scheduler.observe(m_history.back());
     }
     const Scheduler *scheduler() const override { return &m_scheduler; }
 
-    // At the run's end: a scheduler rebuilt from the whole history, started
-    // and asked as the window would the next day.
+    // At the run's end: as the window would find it the next day.
     void finalCheck(std::int64_t now, int today)
     {
-        Scheduler rebuilt = replay(m_history);
-        rebuilt.start();
         m_scheduler.start();
-        if (!sameState(m_scheduler, rebuilt) || m_scheduler.next(now, today) != rebuilt.next(now, today))
-            ++m_mismatches;
+        check(now, today, "after the last day");
     }
-    long mismatches() const { return m_mismatches; }
+    const ReplayCheck &replayCheck() const { return m_check; }
 
 private:
+    void check(std::int64_t now, int today, const std::string &when)
+    {
+        Scheduler rebuilt = replay(m_history, now);
+        rebuilt.start();
+        compare(m_scheduler, rebuilt, now, today, when, m_check);
+    }
+
     Scheduler m_scheduler;
     std::vector<Event> m_history;
-    std::optional<Scheduler> m_rebuilt;
     bool m_checkEveryDay;
-    long m_mismatches = 0;
+    int m_day = 0;
+    ReplayCheck m_check;
 };
 
 std::unique_ptr<Teacher> teacherFor(Way way, Rng &own, bool checkEveryDay)
@@ -470,7 +619,7 @@ struct Outcome
     int recalledNotKnown = 0;
     long disagreements = 0;
     long letterDays = 0;
-    long mismatches = 0;
+    ReplayCheck replay;   // practice alone: the kept scheduler against one rebuilt
     long askedAsleep = 0; // questions of a letter the child could not click
 };
 
@@ -499,15 +648,17 @@ Outcome run(const Model &model, Traits traits, std::uint64_t seed, Way way, bool
                     ++out.wrongFirst100;
             });
         ++out.questions;
+        // In the child's own time: were it to stop here, would it recall
+        // every letter a day later?
+        if (out.questionsToAll == kNotThere && memory.allRecalledLater(end, double(kDaySeconds))) {
+            out.questionsToAll = double(out.questions);
+            out.daysToAll = days.index() + 1;
+        }
         if (!days.answered(end))
             continue;
 
         memory.endDay(end);
         const int played = days.index();
-        if (out.questionsToAll == kNotThere && memory.recalledAfter(double(kDaySeconds)) == kLetters) {
-            out.questionsToAll = double(out.questions);
-            out.daysToAll = played;
-        }
         for (std::size_t i = 0; i < kWeekChecks.size(); ++i) {
             if (played == kWeekChecks[i])
                 out.weekRecalled[i] = memory.recalledAfter(7.0 * double(kDaySeconds));
@@ -531,9 +682,78 @@ Outcome run(const Model &model, Traits traits, std::uint64_t seed, Way way, bool
     if (practising) {
         auto &p = static_cast<PracticeTeacher &>(*teacher);
         p.finalCheck(days.tick(), days.today());
-        out.mismatches = p.mismatches();
+        out.replay = p.replayCheck();
     }
     return out;
+}
+
+// The contest on the first `contestDays` days, then practice as the window
+// runs it: rebuilt from the history the first time it is chosen, then kept
+// from day to day and told each answer as the practice mode tells it.
+// Compared with a scheduler rebuilt from the whole history at the start of
+// each later day and after the last. `way` draws the child's clicks and
+// the contest's shuffles, as for the ways of asking.
+ReplayCheck contestThenPractice(const Model &model, Traits traits, std::uint64_t seed, int way, int contestDays)
+{
+    Memory memory(model, traits);
+    Rng clicks((seed * 8 + std::uint64_t(way)) * 2);
+    Rng own((seed * 8 + std::uint64_t(way)) * 2 + 1);
+    ContestTeacher contest(own);
+    QList<Answer> history;
+    std::optional<Scheduler> ran;
+    ReplayCheck check;
+    Days days;
+    // As the window reads the history when practice is chosen at `now`.
+    const auto rebuilt = [&](std::int64_t now) {
+        Scheduler s = replayed(history, false, now);
+        s.start();
+        return s;
+    };
+    for (;;) {
+        const bool practising = days.index() >= contestDays;
+        if (days.firstQuestion()) {
+            memory.beginDay(days.start());
+            if (!practising) {
+                contest.beginDay(days.start(), days.today());
+            } else if (!ran) {
+                ran.emplace(rebuilt(days.start()));
+            } else {
+                ran->start();
+                compare(*ran, rebuilt(days.start()), days.tick(), days.today(),
+                        "day " + std::to_string(days.index() + 1), check);
+            }
+        }
+        const std::int64_t askedAt = days.tick();
+        const int asked = practising ? ran->next(askedAt, days.today()) : contest.next(askedAt, days.today());
+        const LetterSet clickable = practising ? ran->clickable() : LetterSet().set();
+        const std::int64_t end =
+            answer(memory, asked, clickable, askedAt, days.today(), practising, clicks, [&](const Event &e) {
+                Answer a;
+                a.time = QDateTime::fromSecsSinceEpoch(e.time, Qt::UTC);
+                a.asked = e.asked + 1;
+                a.clicked = e.clicked + 1;
+                a.right = e.right;
+                a.wrongTries = e.wrongTries;
+                a.seconds = double(e.time - askedAt);
+                a.mode = practising ? Answer::Mode::Practice : Answer::Mode::Contest;
+                // The letters in play as the child answered, as the
+                // practice mode keeps them (bit k for letter k + 1).
+                a.inPlay = practising ? quint32(ran->active().to_ulong()) : 0;
+                history << a;
+                if (practising)
+                    ran->observe(practiceEvent(a));
+                else
+                    contest.observe(e);
+            });
+        if (days.answered(end)) {
+            memory.endDay(end);
+            if (days.index() >= contestDays + kPracticeAfterContest)
+                break;
+        }
+    }
+    ran->start();
+    compare(*ran, rebuilt(days.start()), days.tick(), days.today(), "after the last day", check);
+    return check;
 }
 
 // The child always right at its first click, kAlwaysRightQuestions
@@ -563,17 +783,28 @@ double twoMostAskedShare(Way way)
 // Every child of every kind, model and way of asking; the children are
 // spread over the machine's cores, each result in its own place, so the
 // figures do not depend on the threads.
-using Results = std::vector<Outcome>; // [model][kind][child][way]
+struct Results
+{
+    std::vector<Outcome> outcomes;                 // [model][kind][child][way]
+    std::vector<ReplayCheck> contestThenPractice; // [model][kind][child < kCheckedEveryDay][contest days]
+};
 
 std::size_t slot(std::size_t model, std::size_t kind, int child, int way)
 {
     return ((model * kKinds.size() + kind) * kChildrenPerKind + std::size_t(child)) * kWays + std::size_t(way);
 }
 
+std::size_t mixedSlot(std::size_t model, std::size_t kind, int child, std::size_t contestDays)
+{
+    return ((model * kKinds.size() + kind) * kCheckedEveryDay + std::size_t(child)) * kContestDays.size() + contestDays;
+}
+
 Results simulateAll()
 {
     const std::size_t jobs = kModels.size() * kKinds.size() * kChildrenPerKind;
-    Results results(jobs * kWays);
+    Results results;
+    results.outcomes.resize(jobs * kWays);
+    results.contestThenPractice.resize(kModels.size() * kKinds.size() * kCheckedEveryDay * kContestDays.size());
     std::atomic<std::size_t> nextJob{0};
     const auto work = [&] {
         for (std::size_t job = nextJob++; job < jobs; job = nextJob++) {
@@ -583,8 +814,13 @@ Results simulateAll()
             const Traits traits = traitsOf(kKinds[kind], child);
             const std::uint64_t seed = childSeed(kKinds[kind], child);
             for (int way = 0; way < kWays; ++way)
-                results[slot(model, kind, child, way)] =
+                results.outcomes[slot(model, kind, child, way)] =
                     run(kModels[model], traits, seed, Way(way), child < kCheckedEveryDay);
+            if (child >= kCheckedEveryDay)
+                continue;
+            for (std::size_t n = 0; n < kContestDays.size(); ++n)
+                results.contestThenPractice[mixedSlot(model, kind, child, n)] =
+                    contestThenPractice(kModels[model], traits, seed, kWays + int(n), kContestDays[n]);
         }
     };
     const unsigned n = std::max(1u, std::thread::hardware_concurrency());
@@ -602,15 +838,16 @@ struct Figures
 {
     Figures(const Results &results, std::size_t model, std::size_t kind, int way)
     {
-        QList<double> toAll, days, wrong, forgotten, notKnown;
+        QList<double> toAll, days, daysOrNever, wrong, forgotten, notKnown;
         std::array<QList<double>, kWeekChecks.size()> week;
         for (int i = 0; i < kChildrenPerKind; ++i) {
-            const Outcome &o = results[slot(model, kind, i, way)];
+            const Outcome &o = results.outcomes[slot(model, kind, i, way)];
             toAll << o.questionsToAll;
             if (o.questionsToAll == kNotThere)
                 ++notThere;
             else
                 days << o.daysToAll;
+            daysOrNever << (o.questionsToAll == kNotThere ? kNotThere : double(o.daysToAll));
             wrong << double(o.wrongFirst100);
             for (std::size_t w = 0; w < week.size(); ++w)
                 week[w] << o.weekRecalled[w];
@@ -618,11 +855,12 @@ struct Figures
             notKnown << o.recalledNotKnown;
             disagreements += o.disagreements;
             letterDays += o.letterDays;
-            mismatches += o.mismatches;
+            replay.add(o.replay, std::string(kKinds[kind].name) + " child " + std::to_string(i));
             askedAsleep += o.askedAsleep;
         }
         questionsToAll = Stats(toAll);
         daysToAll = Stats(days);
+        daysToAllOrNever = Stats(daysOrNever);
         wrongFirst100 = Stats(wrong);
         for (std::size_t w = 0; w < week.size(); ++w)
             weekRecalled[w] = Stats(week[w]);
@@ -631,6 +869,7 @@ struct Figures
     }
     Stats questionsToAll{{}};
     Stats daysToAll{{}};
+    Stats daysToAllOrNever{{}}; // a child never there counts as never
     Stats wrongFirst100{{}};
     std::array<Stats, kWeekChecks.size()> weekRecalled{Stats{{}}, Stats{{}}, Stats{{}}};
     Stats knownForgotten{{}};
@@ -638,7 +877,7 @@ struct Figures
     int notThere = 0;
     long disagreements = 0;
     long letterDays = 0;
-    long mismatches = 0;
+    ReplayCheck replay;
     long askedAsleep = 0;
 };
 
@@ -670,7 +909,20 @@ struct Goals
     bool slow = false;
     bool wrong = true;
     bool forgotten = true;
+    // By kind and way: questions until all 28 and days, median ÷ the contest's.
+    std::array<std::array<std::string, kWays>, kKinds.size()> againstContest;
+    ReplayCheck alone; // practice alone, the kept scheduler against one rebuilt
 };
+
+// `v` ÷ `contest`, as the tables print it.
+std::string ratio(double v, double contest)
+{
+    if (v == kNotThere)
+        return "not there";
+    if (contest == kNotThere)
+        return "contest not there";
+    return number(v / contest, "%.2f×");
+}
 
 Goals report(const Results &results, std::size_t model)
 {
@@ -742,8 +994,10 @@ Goals report(const Results &results, std::size_t model)
         line("recalled but not known after 30 days, median / p90",
              [](const Figures &x, Way w) { return w == Practice ? pair(x.recalledNotKnown) : std::string("-"); });
         const Figures &p = f[Practice];
-        std::fprintf(stderr, "    practice's scheduler against one rebuilt from its history: %ld differences\n",
-                     p.mismatches);
+        std::fprintf(stderr, "    practice alone, the kept scheduler against one rebuilt from its events: %ld of %ld "
+                             "comparisons differ%s%s\n",
+                     p.replay.differing, p.replay.comparisons, p.replay.first.empty() ? "" : "; first: ",
+                     p.replay.first.c_str());
         for (int w = 0; w < kWays; ++w) {
             if (f[std::size_t(w)].askedAsleep > 0)
                 std::fprintf(stderr, "    %s ASKED A LETTER THE CHILD COULD NOT CLICK %ld times\n",
@@ -755,10 +1009,15 @@ Goals report(const Results &results, std::size_t model)
         if (int(kind) == kAverage) {
             goals.average = practice != kNotThere && practice <= contest;
             goals.averageFirst = practice != kNotThere && practice <= 1.5 * contest;
-            goals.averageRatio = practice == kNotThere ? "practice not there"
-                : contest == kNotThere                 ? "contest not there"
-                                                       : number(practice / contest, "%.2f×");
+            goals.averageRatio = practice == kNotThere ? "practice not there" : ratio(practice, contest);
         }
+        for (int w = 0; w < kWays; ++w) {
+            const Figures &x = f[std::size_t(w)];
+            goals.againstContest[kind][std::size_t(w)] =
+                ratio(x.questionsToAll.median(), contest) + " (days "
+                + ratio(x.daysToAllOrNever.median(), f[Contest].daysToAllOrNever.median()) + ")";
+        }
+        goals.alone.add(p.replay, "");
         if (int(kind) == kSlow) {
             goals.slowThere = kChildrenPerKind - p.notThere;
             goals.slow = goals.slowThere * 10 >= kChildrenPerKind * 9;
@@ -775,8 +1034,8 @@ void simulate()
                  kChildrenPerKind, (long long)(kSession / 60), kMinDays, kMaxDays);
     std::fprintf(stderr,
                  "Seeds: child i (0..%d) of a kind has seed S = kind's seed × 1000 + i (quick %llu, average %llu, "
-                 "slow %llu); S draws h0, g, a and c; way w (0..4) clicks from (S × 8 + w) × 2, chooses from "
-                 "(S × 8 + w) × 2 + 1.\n",
+                 "slow %llu); S draws h0, g, a, c and (c)'s time factor; way w (0..4; 5..7 the contest first, then "
+                 "practice) clicks from (S × 8 + w) × 2, chooses from (S × 8 + w) × 2 + 1.\n",
                  kChildrenPerKind - 1, (unsigned long long)kKinds[0].seed, (unsigned long long)kKinds[1].seed,
                  (unsigned long long)kKinds[2].seed);
 
@@ -820,6 +1079,62 @@ void simulate()
                     g.slowThere * 100 / kChildrenPerKind, metText(g.slow), metText(g.wrong), metText(g.forgotten),
                     metText(spread));
     }
+
+    std::printf("\n### Against the contest\n\nQuestions until all 28 truly recalled a day later, median ÷ the "
+                "contest's on the same children (days, median ÷ the contest's, in brackets).\n\n| Model | Children |");
+    for (int w = 1; w < kWays; ++w)
+        std::printf(" %s |", kWayNames[std::size_t(w)]);
+    std::printf("\n|---|---|");
+    for (int w = 1; w < kWays; ++w)
+        std::printf("---|");
+    std::printf("\n");
+    for (std::size_t m = 0; m < kModels.size(); ++m) {
+        for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
+            std::printf("| %s | %s |", kModels[m].name, kKinds[kind].name);
+            for (int w = 1; w < kWays; ++w)
+                std::printf(" %s |", goals[m].againstContest[kind][std::size_t(w)].c_str());
+            std::printf("\n");
+        }
+    }
+
+    // The window's rebuild against the scheduler that ran.
+    std::printf("\n### Practice rebuilt from the history against the practice that ran\n\n"
+                "| Model | Children | Comparisons that differ | Fields that differ (comparisons) | Largest half-life "
+                "difference | First difference |\n|---|---|---|---|---|---|\n");
+    const auto checkRow = [](const char *model, const std::string &children, const ReplayCheck &c) {
+        std::string fields;
+        for (std::size_t f = 0; f < c.byField.size(); ++f) {
+            if (c.byField[f] > 0)
+                fields += (fields.empty() ? "" : ", ") + std::string(kFieldNames[f]) + " (" + std::to_string(c.byField[f]) + ")";
+        }
+        std::printf("| %s | %s | %ld of %ld | %s | %s | %s |\n", model, children.c_str(), c.differing, c.comparisons,
+                    fields.empty() ? "none" : fields.c_str(),
+                    c.worstHalfLife > 0 ? number(100 * c.worstHalfLife, "%.3g %%").c_str() : "none",
+                    c.first.empty() ? "–" : c.first.c_str());
+        std::fprintf(stderr, "%s, %s: %ld of %ld comparisons differ%s%s\n", model, children.c_str(), c.differing,
+                     c.comparisons, c.first.empty() ? "" : "; first: ", c.first.c_str());
+    };
+    std::fprintf(stderr, "\n");
+    long differing = 0;
+    for (std::size_t m = 0; m < kModels.size(); ++m) {
+        for (std::size_t n = 0; n < kContestDays.size(); ++n) {
+            ReplayCheck mixed;
+            for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
+                for (int i = 0; i < kCheckedEveryDay; ++i)
+                    mixed.add(results.contestThenPractice[mixedSlot(m, kind, i, n)],
+                              std::string(kKinds[kind].name) + " child " + std::to_string(i));
+            }
+            checkRow(kModels[m].name,
+                     "contest on " + std::to_string(kContestDays[n]) + " day" + (kContestDays[n] == 1 ? "" : "s")
+                         + ", then practice",
+                     mixed);
+            differing += mixed.differing;
+        }
+        checkRow(kModels[m].name, "practice alone", goals[m].alone);
+        differing += goals[m].alone.differing;
+    }
+    std::printf("\n%s\n", differing == 0 ? "The practice rebuilt from the history is the practice that ran, field by field."
+                                          : "**The practice rebuilt from the history is not the practice that ran.**");
     std::fflush(stdout);
     std::fprintf(stderr, "\nTwo most-asked letters' share of day %d for the child always right:", kAlwaysRightDay);
     for (int w = 0; w < kWays; ++w)
@@ -838,7 +1153,7 @@ void schedulerCost()
 {
     // An average child of model (a) practises, day after day, until the
     // history holds kHistoryEvents answers.
-    const Traits traits{kKinds[kAverage].h0, kKinds[kAverage].growth, kActA, kActC};
+    const Traits traits{kKinds[kAverage].h0, kKinds[kAverage].growth, kActA, kActC, 1.0};
     Memory memory(kModels[0], traits);
     Rng rng(kCostSeed);
     Scheduler live;
@@ -853,7 +1168,8 @@ void schedulerCost()
         const int asked = s.next(days.tick(), days.today());
         Clock::duration spent = Clock::now() - t0;
         const std::int64_t end =
-            answer(memory, asked, s.clickable(), days.tick(), days.today(), true, rng, [&](const Event &e) {
+            answer(memory, asked, s.clickable(), days.tick(), days.today(), true, rng, [&](const Event &given) {
+                const Event e = described(given, s);
                 const auto t1 = Clock::now();
                 s.observe(e);
                 spent += Clock::now() - t1;
@@ -870,10 +1186,11 @@ void schedulerCost()
     Scheduler s;
     for (int i = 0; i < kReplays; ++i) {
         const auto t0 = Clock::now();
-        s = replay(history);
+        s = replay(history, days.tick());
         replayMs << std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     }
-    const bool same = sameState(live, s);
+    ReplayCheck same;
+    compare(live, s, days.tick(), days.today(), "after the history", same);
 
     QList<double> pairs;
     for (int q = 0; q < kTimedQuestions; ++q)
@@ -883,9 +1200,9 @@ void schedulerCost()
 
     std::fprintf(stderr,
                  "\nThe scheduler's cost: an average child's history (model (a), seed %llu) of %zu answers over %d "
-                 "days, known %d of 28; the kept scheduler %s the one rebuilt from it.\n",
+                 "days, known %d of 28; the kept scheduler %s the one rebuilt from it%s.\n",
                  (unsigned long long)kCostSeed, history.size(), days.index(), live.knownCount(),
-                 same ? "matches" : "DIFFERS FROM");
+                 same.differing == 0 ? "matches" : "DIFFERS FROM", same.first.empty() ? "" : (": " + same.first).c_str());
     std::fprintf(stderr, "  next() + its question's observe() calls, %d questions: p50 %.2f µs, p99 %.2f µs, "
                          "max %.2f µs (goal p99 < 1000 µs: %s)\n",
                  kTimedQuestions, cost.median(), cost.p99(), cost.max(), cost.p99() < 1000 ? "met" : "NOT MET");

@@ -1,8 +1,11 @@
-// The letters' sounds mode's order against two others, on simulated
-// children whose memory follows two published models: wrong first clicks at
-// the start, the sounds truly recalled after a day and after three, and the
-// days until all 28 are. bench/README describes the children, the model and
-// the orders; they were written down there before this was first run.
+// The letters' sounds mode's order against others, on simulated children
+// whose memory follows two published models: wrong first clicks at the
+// start, the sounds truly recalled after a day and after three, and the
+// days until all 28 are. Among the others, the two halves of the mode's
+// order apart: each letter's syllables asked together without the names'
+// order, and the names' order without them together. bench/README
+// describes the children, the model and the orders; they were written down
+// there before this was first run.
 //
 // The figures, as markdown tables, go to stdout.
 #include "board/shuffle.h"
@@ -56,9 +59,13 @@ constexpr std::array<Model, 2> kModels = {{
     {Family::Activation, false, "(b) activation (Pavlik & Anderson)"},
 }};
 
-enum Order { KnownFirst, ByRounds, WarmUp, Shuffled, Alphabetical, kOrders };
-constexpr std::array<const char *, kOrders> kOrderNames = {"Known names first", "By rounds", "Warm-up",
-                                                            "Shuffled", "Alphabetical"};
+enum Order { KnownFirst, GroupedKnownFirst, Grouped, WarmUp, ByRounds, Shuffled, Alphabetical, kOrders };
+constexpr std::array<const char *, kOrders> kOrderNames = {
+    "Known names first", "Grouped, known names first", "Grouped", "Warm-up", "By rounds", "Shuffled", "Alphabetical"};
+// The candidates held against shuffled: known names first, the program's
+// order until its two halves were taken apart (below); the program now asks
+// grouped, letter by letter.
+constexpr std::array<Order, 5> kCandidates = {KnownFirst, GroupedKnownFirst, Grouped, WarmUp, ByRounds};
 
 // A child's sounds: one memory per letter, with the head start for the
 // letters it knows by name where the variant has one.
@@ -82,9 +89,9 @@ public:
         return m_memory.recall(k, now);
     }
 
-    void hear(int k, std::int64_t now)
+    void hear(int k, std::int64_t now, bool recalled)
     {
-        m_memory.hear(k, now, false, !m_heard[std::size_t(k)] && headStart(k) ? kHeadStartWeight : 1.0);
+        m_memory.hear(k, now, recalled, false, !m_heard[std::size_t(k)] && headStart(k) ? kHeadStartWeight : 1.0);
         m_heard[std::size_t(k)] = true;
     }
 
@@ -207,6 +214,12 @@ private:
         const auto letterOf = [](std::int16_t n) { return syllable(n).letter; };
         if (m_order == KnownFirst)
             knownFirst(m_turn, m_names, letterOf);
+        else if (m_order == Grouped)
+            letterByLetter(m_turn, letterOf);
+        else if (m_order == GroupedKnownFirst) {
+            letterByLetter(m_turn, letterOf);
+            knownFirst(m_turn, m_names, letterOf); // stable: each letter's syllables stay together
+        }
         else if (m_order == ByRounds)
             knownFirstByRounds(m_turn, m_names, letterOf);
         else if (m_order == WarmUp)
@@ -252,10 +265,13 @@ Outcome play(const Model &model, const Kind &kind, int child, Order order, int n
             LetterSet tried;
             std::int64_t at = now + kTry;
             bool first = true;
+            bool recalledFirst = false;
             for (;;) {
-                const int clicked = clicks.uniform() < p ? letter : guess(letter, all, tried, clicks);
+                const bool recalled = clicks.uniform() < p;
+                const int clicked = recalled ? letter : guess(letter, all, tried, clicks);
                 if (first && clicked != letter && asked < kFirstQuestions)
                     ++outcome.wrongFirst;
+                recalledFirst = recalledFirst || (first && recalled);
                 first = false;
                 if (clicked == letter)
                     break;
@@ -263,7 +279,7 @@ Outcome play(const Model &model, const Kind &kind, int child, Order order, int n
                 at += kTry;
             }
             ++asked;
-            sounds.hear(letter, at);
+            sounds.hear(letter, at, recalledFirst);
             now = (at / kTick + 1) * kTick; // the next tick
         }
         sounds.endDay(now);
@@ -308,24 +324,36 @@ Figures figures(const std::vector<Outcome> &outcomes)
 
 } // namespace
 
+std::string signedNumber(int v)
+{
+    return (v > 0 ? "+" : v < 0 ? "−" : "±") + std::to_string(std::abs(v));
+}
+
 int main()
 {
     std::printf("# The letters' sounds: which syllables first\n\n");
     std::printf("%d children of each kind; medians (p90 where given).\n", kChildrenPerKind);
-    std::array<std::string, 3> unmet; // by candidate: known names first, by rounds, warm-up
-    for (const Model &model : kModels) {
+    // [model][head start][names known][kind]
+    std::array<std::array<std::array<std::array<std::array<Figures, kOrders>, kKinds.size()>, kNamesKnown.size()>, 2>,
+               kModels.size()>
+        all{};
+    std::array<std::string, kOrders> unmet; // by candidate
+    for (std::size_t m = 0; m < kModels.size(); ++m) {
+        const Model &model = kModels[m];
         for (const bool headStart : {false, true}) {
             std::printf("\n## %s, %s\n", model.name,
                         headStart ? "head start for a letter known by name" : "no head start");
-            for (const int n : kNamesKnown) {
+            for (std::size_t ni = 0; ni < kNamesKnown.size(); ++ni) {
+                const int n = kNamesKnown[ni];
                 std::printf("\n### %d names known at the start\n\n", n);
                 std::printf("| Children | Order | Wrong first clicks among the first %d, "
                             "median / p90 | Sounds recalled a day "
                             "after day 1 / day 3 | Days until all 28, median / p90 (never) |\n",
                             kFirstQuestions);
                 std::printf("|---|---|---|---|---|\n");
-                for (const Kind &kind : kKinds) {
-                    std::array<Figures, kOrders> f{};
+                for (std::size_t ki = 0; ki < kKinds.size(); ++ki) {
+                    const Kind &kind = kKinds[ki];
+                    std::array<Figures, kOrders> &f = all[m][headStart ? 1 : 0][ni][ki];
                     for (int order = 0; order < kOrders; ++order) {
                         std::vector<Outcome> outcomes;
                         for (int child = 0; child < kChildrenPerKind; ++child)
@@ -340,7 +368,7 @@ int main()
                     const std::string where = std::string(model.name) + ", " +
                                               (headStart ? "head start" : "no head start") +
                                               ", N = " + std::to_string(n) + ", " + kind.name;
-                    for (const Order candidate : {KnownFirst, ByRounds, WarmUp}) {
+                    for (const Order candidate : kCandidates) {
                         const Figures &ours = f[candidate];
                         std::string &list = unmet[std::size_t(candidate)];
                         if (ours.daysMedian > shuffled.daysMedian + 1 || ours.day3Median + 1 < shuffled.day3Median)
@@ -352,10 +380,48 @@ int main()
             }
         }
     }
-    for (const Order candidate : {KnownFirst, ByRounds, WarmUp}) {
+
+    // The mode's order taken apart: each letter's syllables together, and
+    // the names' order, each alone and both, against shuffled.
+    std::printf("\n## The two halves of known names first, apart\n\n"
+                "Wrong first clicks among the first %d / days until all 28, medians. Grouped: each letter's three "
+                "syllables one after another, no names' order. Warm-up: the names' order (one syllable of each "
+                "letter known by name first), no letter's syllables together. Grouped, known names first: both. "
+                "The effects are against shuffled.\n\n"
+                "| Model, variant | Names known | Children | Shuffled | Grouped | Warm-up | Grouped, known names first "
+                "| Known names first | Grouping's effect | Names' order's effect |\n"
+                "|---|---|---|---|---|---|---|---|---|---|\n",
+                kFirstQuestions);
+    for (std::size_t m = 0; m < kModels.size(); ++m) {
+        for (const int h : {0, 1}) {
+            for (std::size_t ni = 0; ni < kNamesKnown.size(); ++ni) {
+                for (std::size_t ki = 0; ki < kKinds.size(); ++ki) {
+                    const std::array<Figures, kOrders> &f = all[m][std::size_t(h)][ni][ki];
+                    const auto cell = [&](Order o) {
+                        return std::to_string(f[o].wrongMedian) + " / " + days(f[o].daysMedian);
+                    };
+                    const auto effect = [&](Order o) {
+                        return signedNumber(f[o].wrongMedian - f[Shuffled].wrongMedian) + " / "
+                            + signedNumber(f[o].daysMedian - f[Shuffled].daysMedian);
+                    };
+                    std::printf("| %s, %s | %d | %s | %s | %s | %s | %s | %s | %s | %s |\n", kModels[m].name,
+                                h ? "head start" : "no head start", kNamesKnown[ni], kKinds[ki].name,
+                                cell(Shuffled).c_str(), cell(Grouped).c_str(), cell(WarmUp).c_str(),
+                                cell(GroupedKnownFirst).c_str(), cell(KnownFirst).c_str(), effect(Grouped).c_str(),
+                                effect(WarmUp).c_str());
+                }
+            }
+        }
+    }
+
+    std::string everyGoal;
+    for (const Order candidate : kCandidates) {
         const std::string &list = unmet[std::size_t(candidate)];
         std::printf("\n## Goals for %s, against shuffled\n\n%s\n", kOrderNames[candidate],
                     list.empty() ? "All met." : ("Not met:\n" + list).c_str());
+        if (list.empty())
+            everyGoal += std::string(everyGoal.empty() ? "" : ", ") + kOrderNames[candidate];
     }
+    std::printf("\nEvery goal met under both models: %s.\n", everyGoal.empty() ? "no order" : everyGoal.c_str());
     return 0;
 }

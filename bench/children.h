@@ -1,5 +1,5 @@
 // What the benchmarks' simulated children share: their kinds, their memory
-// by two published models, their random numbers, the time of day the
+// by three published models, their random numbers, the time of day the
 // board's shuffle is reseeded from, and how a child guesses a letter it
 // does not recall. bench/README describes them.
 #pragma once
@@ -29,22 +29,31 @@ constexpr double kActTau = -0.704; // recall threshold
 constexpr double kActS = 0.255;   // recall noise
 constexpr double kActH = 0.025;   // between-session time, as psychological time
 
+// Model (c): FSRS-4.5's default parameters w0 … w16, as published; w1–w3,
+// w15 and w16 belong to grades the children's clicks never give.
+constexpr std::array<double, 17> kFsrsW = {0.4872, 1.4003, 3.7145, 13.8206, 5.1618, 1.2298, 0.8975, 0.031, 1.6474,
+                                           0.1367, 1.0461, 2.1072, 0.0793, 0.3246, 1.587,  0.2272, 2.8755};
+constexpr double kFsrsDecay = -0.5;
+constexpr double kFsrsFactor = 19.0 / 81.0; // R = 0.9 when t = S
+constexpr double kFsrsLeastStability = 0.1; // days
+
 struct Kind
 {
     const char *name;
     double h0;     // model (a)
     double growth; // model (a)
     double aScale; // model (b): the decay intercept, times the paper's
+    double timeScale; // model (c): the child's forgetting time, times real time
     std::uint64_t seed;
 };
 
 constexpr std::array<Kind, 3> kKinds = {{
-    {"quick", 120, 3, 0.8, 1001},
-    {"average", 60, 2, 1.0, 2002},
-    {"slow", 30, 1.5, 1.2, 3003},
+    {"quick", 120, 3, 0.8, 0.8, 1001},
+    {"average", 60, 2, 1.0, 1.0, 2002},
+    {"slow", 30, 1.5, 1.2, 1.2, 3003},
 }};
 
-enum class Family { HalfLife, Activation };
+enum class Family { HalfLife, Activation, Power };
 
 struct Model
 {
@@ -97,6 +106,7 @@ struct Traits
     double growth; // (a)
     double a;      // (b)
     double c;      // (b)
+    double timeScale; // (c)
 };
 
 inline std::uint64_t childSeed(const Kind &kind, int i)
@@ -105,7 +115,9 @@ inline std::uint64_t childSeed(const Kind &kind, int i)
 }
 
 // (a): h0 and the growth within ±20 % of the kind's; (b): a and c within
-// ±10 % of the kind's. Drawn in this order from the child's seed.
+// ±10 % of the kind's; (c): the time factor within ±10 % of the kind's.
+// Drawn in this order from the child's seed; a model's new trait is drawn
+// last, so that the other models' children stay the same children.
 inline Traits traitsOf(const Kind &kind, int i)
 {
     Rng rng(childSeed(kind, i));
@@ -114,12 +126,14 @@ inline Traits traitsOf(const Kind &kind, int i)
     t.growth = kind.growth * (0.8 + 0.4 * rng.uniform());
     t.a = kActA * kind.aScale * (0.9 + 0.2 * rng.uniform());
     t.c = kActC * (0.9 + 0.2 * rng.uniform());
+    t.timeScale = kind.timeScale * (0.9 + 0.2 * rng.uniform());
     return t;
 }
 
-// What the child recalls of each letter, by one of the two models. It is
+// What the child recalls of each letter, by one of the three models. It is
 // told when each day's play starts and ends (model (b) counts the time
-// between as psychological time) and each time a letter's answer is heard.
+// between as psychological time, model (c) counts only a day's first
+// hearing) and each time a letter's answer is heard.
 class Memory
 {
 public:
@@ -142,24 +156,25 @@ public:
     }
 
     // During play.
-    double recall(int k, std::int64_t now) const
+    double recall(int k, std::int64_t now) const { return recallLater(k, now, 0); }
+
+    // `gap` seconds after `now`, a moment of today's play, were the child
+    // to play no more after it.
+    double recallLater(int k, std::int64_t now, double gap) const
     {
         if (m_model.family == Family::HalfLife) {
             const HalfLife &l = m_halfLife[std::size_t(k)];
-            return l.heard ? std::exp2(-double(now - l.lastHeard) / l.h) : 0.0;
+            return l.heard ? std::exp2(-(double(now - l.lastHeard) + gap) / l.h) : 0.0;
         }
-        return activationRecall(k, psych(now));
+        if (m_model.family == Family::Power) {
+            const Power &l = m_power[std::size_t(k)];
+            return l.heard ? powerRecall(l, (double(now - l.counted) + gap) * m_traits.timeScale / kDay) : 0.0;
+        }
+        return activationRecall(k, psych(now) + kActH * gap);
     }
 
     // `gap` seconds after the end of the last day's play, none since.
-    double recallAfter(int k, double gap) const
-    {
-        if (m_model.family == Family::HalfLife) {
-            const HalfLife &l = m_halfLife[std::size_t(k)];
-            return l.heard ? std::exp2(-(double(m_realEnd - l.lastHeard) + gap) / l.h) : 0.0;
-        }
-        return activationRecall(k, m_psychAtEnd + kActH * gap);
-    }
+    double recallAfter(int k, double gap) const { return recallLater(k, m_realEnd, gap); }
 
     int recalledAfter(double gap) const
     {
@@ -169,13 +184,29 @@ public:
         return n;
     }
 
-    // The answer is heard and marked at `now`; `lucky` when the first click
+    // Whether every letter would be truly recalled `gap` seconds after
+    // `now`, were the child to play no more after it.
+    bool allRecalledLater(std::int64_t now, double gap) const
+    {
+        for (int k = 0; k < kLetters; ++k) {
+            if (recallLater(k, now, gap) < kRecalled)
+                return false;
+        }
+        return true;
+    }
+
+    // The answer is heard and marked at `now`; `recalled` when the child
+    // recalled it at the question's first click, `lucky` when that click
     // was right by a guess. A first hearing `firstWeight` times as strong
     // (a head start) lasts that much longer in (a), leaves a trace that much
-    // heavier in (b).
-    void hear(int k, std::int64_t now, bool lucky, double firstWeight = 1)
+    // heavier in (b); (c) has no head start.
+    void hear(int k, std::int64_t now, bool recalled, bool lucky, double firstWeight = 1)
     {
         const bool half = lucky && m_model.luckyTeachesHalf;
+        if (m_model.family == Family::Power) {
+            hearPower(k, now, recalled);
+            return;
+        }
         if (m_model.family == Family::HalfLife) {
             HalfLife &l = m_halfLife[std::size_t(k)];
             if (!l.heard) {
@@ -206,6 +237,48 @@ private:
         double d;
         double b;
     };
+    struct Power
+    {
+        bool heard = false;
+        double s = 0;             // stability, days
+        double d = 0;             // difficulty, 1 … 10
+        std::int64_t counted = 0; // the last hearing that counted
+        int day = 0;              // the day of play it was on
+    };
+
+    static constexpr double kDay = 24 * 3600;
+
+    static double powerRecall(const Power &l, double days)
+    {
+        return std::pow(1 + kFsrsFactor * days / l.s, kFsrsDecay);
+    }
+
+    // FSRS-4.5's step for grade Good (recalled) or Again; only the first
+    // hearing of a letter on a day counts.
+    void hearPower(int k, std::int64_t now, bool recalled)
+    {
+        const auto &w = kFsrsW;
+        const double r = recall(k, now);
+        Power &l = m_power[std::size_t(k)];
+        const double grade = recalled ? 3 : 1;
+        if (!l.heard) {
+            l.heard = true;
+            l.s = std::max(kFsrsLeastStability, w[std::size_t(grade) - 1]);
+            l.d = std::clamp(w[4] - w[5] * (grade - 3), 1.0, 10.0);
+        } else {
+            if (l.day == m_days)
+                return;
+            if (recalled) {
+                l.s *= 1 + std::exp(w[8]) * (11 - l.d) * std::pow(l.s, -w[9]) * (std::exp(w[10] * (1 - r)) - 1);
+            } else {
+                l.s = w[11] * std::pow(l.d, -w[12]) * (std::pow(l.s + 1, w[13]) - 1) * std::exp(w[14] * (1 - r));
+            }
+            l.s = std::max(kFsrsLeastStability, l.s);
+            l.d = std::clamp(w[7] * w[4] + (1 - w[7]) * (l.d - w[6] * (grade - 3)), 1.0, 10.0);
+        }
+        l.counted = now;
+        l.day = m_days;
+    }
 
     double psych(std::int64_t now) const { return m_psychAtStart + double(now - m_realStart); }
 
@@ -230,6 +303,7 @@ private:
     Traits m_traits;
     std::array<HalfLife, kLetters> m_halfLife{};
     std::array<std::vector<Trace>, kLetters> m_traces{};
+    std::array<Power, kLetters> m_power{};
     int m_days = 0;
     std::int64_t m_realStart = 0;
     std::int64_t m_realEnd = 0;

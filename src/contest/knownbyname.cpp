@@ -18,28 +18,33 @@ NameTiers unknownNames()
     return tiers;
 }
 
-KnownFirstTurn::KnownFirstTurn(LetterOf letterOf)
+QuestionTurn::QuestionTurn(LetterOf letterOf, Order order)
     : m_letterOf(std::move(letterOf))
+    , m_order(order)
 {
 }
 
-void KnownFirstTurn::begin(ModeHost &host, int count)
+void QuestionTurn::begin(ModeHost &host, int count)
 {
     m_turn.assign(std::size_t(std::max(count, 0)), 0);
     m_next = 0;
     if (m_turn.empty())
         return;
     host.shuffle(0, std::int16_t(m_turn.size() - 1), m_turn);
-    knownFirst(m_turn, m_tiers, m_letterOf);
+    if (m_order == Order::LetterByLetter)
+        letterByLetter(m_turn, m_letterOf);
+    else
+        knownFirst(m_turn, m_tiers, m_letterOf);
 }
 
-void KnownFirstTurn::setTiers(const NameTiers &tiers)
+void QuestionTurn::setTiers(const NameTiers &tiers)
 {
     m_tiers = tiers;
-    knownFirst(std::span(m_turn).subspan(m_next), m_tiers, m_letterOf);
+    if (m_order == Order::KnownNamesFirst)
+        knownFirst(std::span(m_turn).subspan(m_next), m_tiers, m_letterOf);
 }
 
-int KnownFirstTurn::next(ModeHost &host)
+int QuestionTurn::next(ModeHost &host)
 {
     if (m_turn.empty())
         return -1;
@@ -62,14 +67,14 @@ NameTiers nameTiers(const QList<Answer> &answers, bool alphabetical, std::int64_
     return tiers;
 }
 
-void KnownByName::read(AnswerLog *log, std::function<void(const NameTiers &)> done)
+void KnownByName::read(AnswerLog *log, const QDateTime &when, std::function<void(const NameTiers &)> done)
 {
     const quint64 session = ++m_session;
     if (!log)
         return;
     QPointer<KnownByName> self(this);
     QThread *const ui = thread();
-    const std::int64_t now = QDateTime::currentSecsSinceEpoch();
+    const std::int64_t now = when.toSecsSinceEpoch();
     log->recall([self, ui, session, now, done = std::move(done)](Recalled recalled) {
         // Replayed where it was read, not on the child's thread.
         const NameTiers tiers = nameTiers(recalled.answers, recalled.alphabetical, now);

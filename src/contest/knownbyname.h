@@ -36,16 +36,31 @@ void knownFirst(Questions &&questions, const NameTiers &tiers, LetterOf letterOf
     });
 }
 
+// Each letter's questions one after another, the letters in the order the
+// shuffle first gives them, a letter's questions in the shuffle's order.
+template<class Questions, class LetterOf>
+void letterByLetter(Questions &&questions, LetterOf letterOf)
+{
+    std::array<std::size_t, 28> firstAt;
+    firstAt.fill(questions.size());
+    for (std::size_t i = 0; i < questions.size(); ++i)
+        firstAt.at(std::size_t(letterOf(questions[i]))) = std::min(firstAt.at(std::size_t(letterOf(questions[i]))), i);
+    std::stable_sort(questions.begin(), questions.end(), [&](const auto &a, const auto &b) {
+        return firstAt.at(std::size_t(letterOf(a))) < firstAt.at(std::size_t(letterOf(b)));
+    });
+}
+
 // A turn of `count` questions, numbered 0 … count - 1, in the board's
-// shuffled order with the questions of the letters the child knows by name
-// first; a new turn once one is asked through.
-class KnownFirstTurn
+// shuffled order, either with the questions of the letters the child knows
+// by name first, or letter by letter; a new turn once one is asked through.
+class QuestionTurn
 {
 public:
     // The letter (0 … 27) question n asks for.
     using LetterOf = std::function<int(std::int16_t)>;
+    enum class Order { KnownNamesFirst, LetterByLetter };
 
-    explicit KnownFirstTurn(LetterOf letterOf);
+    explicit QuestionTurn(LetterOf letterOf, Order order = Order::KnownNamesFirst);
 
     // A new turn of `count` questions (at most 32767), from its first.
     void begin(ModeHost &host, int count);
@@ -60,18 +75,19 @@ public:
 
 private:
     LetterOf m_letterOf;
+    Order m_order;
     NameTiers m_tiers = unknownNames();
     std::vector<std::int16_t> m_turn;
     std::size_t m_next = 0;
 };
 
-// Reads the child's tiers from the history, off the user-interface thread,
-// and hands them to `done` on it. A read made before the last read() or
-// forget() is dropped when it comes.
+// Reads the child's tiers from the history as of `now`, off the
+// user-interface thread, and hands them to `done` on it. A read made before
+// the last read() or forget() is dropped when it comes.
 class KnownByName final : public QObject
 {
 public:
-    void read(AnswerLog *log, std::function<void(const NameTiers &)> done);
+    void read(AnswerLog *log, const QDateTime &now, std::function<void(const NameTiers &)> done);
     void forget() { ++m_session; }
 
 private:

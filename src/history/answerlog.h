@@ -42,6 +42,8 @@ struct Recalled
 {
     QList<Answer> answers;
     bool alphabetical = false;
+    // Who they are of: a number the history gives the child, 0 when none.
+    int child = 0;
 };
 
 // Where the contest and practice keep their answers. record() is called on
@@ -57,4 +59,9 @@ public:
     // which may run on another thread; nothing when they cannot be read. A
     // log that keeps nothing hands over nothing at once.
     virtual void recall(std::function<void(Recalled)> done) { done({}); }
+    // Whether the history has changed since the last recall() but by this
+    // log's own record()s: answers kept by another window, another child
+    // chosen. Handed to `done`, which may run on another thread; false for
+    // a log no one else writes to.
+    virtual void changedElsewhere(std::function<void(bool)> done) { done(false); }
 };

@@ -111,6 +111,31 @@ QString timeText(const QDateTime &time)
     return time.toUTC().toString(kTimeFormat);
 }
 
+// A time as timeText() writes it, read without Qt's general parser (a
+// year of answers is read at every start of practice); anything else
+// (an older program's, a hand-edited row) through it.
+QDateTime timeOf(const QString &text)
+{
+    const auto digits = [&](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    if (text.size() == 24 && text[4] == u'-' && text[7] == u'-' && text[10] == u'T' && text[13] == u':'
+        && text[16] == u':' && text[19] == u'.' && text[23] == u'Z') {
+        const QDate date(digits(0, 4), digits(5, 2), digits(8, 2));
+        const QTime time(digits(11, 2), digits(14, 2), digits(17, 2), digits(20, 3));
+        if (date.isValid() && time.isValid())
+            return QDateTime(date, time, Qt::UTC);
+    }
+    return QDateTime::fromString(text, Qt::ISODateWithMs);
+}
+
 QString orderText(Answer::Order order)
 {
     return order == Answer::Order::Random ? QStringLiteral("random") : QStringLiteral("alphabetical");
@@ -670,7 +695,7 @@ QList<Answer> answers(QSqlDatabase db, int child)
         return list;
     while (q.next()) {
         Answer a;
-        a.time = QDateTime::fromString(q.value(0).toString(), Qt::ISODateWithMs);
+        a.time = timeOf(q.value(0).toString());
         a.asked = q.value(1).toInt();
         a.clicked = q.value(2).toInt();
         a.right = q.value(3).toInt() == 1;

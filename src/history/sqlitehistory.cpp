@@ -5,8 +5,24 @@
 
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
 
 #include <cstdio>
+
+namespace {
+
+// SQLite's count of the commits other connections made to the file, as
+// this connection has seen them; -2 when it cannot be read.
+qint64 dataVersion(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("PRAGMA data_version")) && q.next())
+        return q.value(0).toLongLong();
+    return -2;
+}
+
+} // namespace
 
 SqliteHistory::SqliteHistory(QString path, Complaint complain)
     : m_path(std::move(path))
@@ -24,13 +40,19 @@ SqliteHistory::~SqliteHistory()
 
 void SqliteHistory::record(const Answer &answer)
 {
-    push({answer, {}});
+    push({answer, {}, {}});
 }
 
 void SqliteHistory::recall(std::function<void(Recalled)> done)
 {
     if (done)
-        push({{}, std::move(done)});
+        push({{}, std::move(done), {}});
+}
+
+void SqliteHistory::changedElsewhere(std::function<void(bool)> done)
+{
+    if (done)
+        push({{}, {}, std::move(done)});
 }
 
 void SqliteHistory::push(Job job)
@@ -83,6 +105,9 @@ void SqliteHistory::run()
 {
     bool open = false;
     FileIdentity openedFile;
+    // Where others' writing stood at the last reading made on this
+    // connection; none (-1) before.
+    qint64 readAt = -1;
     for (;;) {
         Job job;
         {
@@ -102,9 +127,13 @@ void SqliteHistory::run()
         if (open && fileIdentity(m_path) != openedFile) {
             history::close(m_connection);
             open = false;
+            readAt = -1;
         }
-        if (job.done && !open && !QFileInfo::exists(m_path)) {
-            job.done({});
+        if ((job.done || job.changed) && !open && !QFileInfo::exists(m_path)) {
+            if (job.done)
+                job.done({});
+            else
+                job.changed(false);
             continue;
         }
         if (!open) {
@@ -118,17 +147,29 @@ void SqliteHistory::run()
                 history::close(m_connection);
                 if (job.done)
                     job.done({});
+                if (job.changed)
+                    job.changed(false);
                 continue;
             }
             open = true;
             openedFile = fileIdentity(m_path);
         }
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        if (job.changed) {
+            job.changed(readAt < 0 || dataVersion(db) != readAt);
+            continue;
+        }
         if (job.done) {
+            // One reading: the child, its answers and where others' writing
+            // stood, all of the same moment.
+            QSqlQuery(db).exec(QStringLiteral("BEGIN"));
             Recalled recalled;
+            readAt = dataVersion(db);
             const int child = history::currentChild(db);
+            recalled.child = child;
             recalled.answers = history::answers(db, child);
             recalled.alphabetical = history::alphabeticalNewLetters(db, child);
+            QSqlQuery(db).exec(QStringLiteral("COMMIT"));
             job.done(std::move(recalled));
             continue;
         }

@@ -33,6 +33,9 @@ public:
     // Read on the writer's thread, after the answers queued before it; a
     // history not made yet is not made for it.
     void recall(std::function<void(Recalled)> done) override;
+    // Asked of SQLite's count of other connections' commits, on the
+    // writer's thread after what is queued before it.
+    void changedElsewhere(std::function<void(bool)> done) override;
 
     // Blocks until every answer recorded so far has been written or
     // dropped. For tests and benchmarks.
@@ -55,11 +58,13 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
-    // An answer to write, or, with `done`, a reading to make.
+    // An answer to write, or, with `done`, a reading to make, or, with
+    // `changed`, a look for others' writing.
     struct Job
     {
         Answer answer;
         std::function<void(Recalled)> done;
+        std::function<void(bool)> changed;
     };
     void push(Job job);
     std::deque<Job> m_queue;

@@ -3,13 +3,13 @@
 #include "history/answerlog.h"
 #include "practice/scheduler.h"
 
-// An answer of the history as practice reads it: letters from 0, the day
-// in the computer's own calendar.
+// An answer of the history as practice reads it: letters from 0. Its
+// calendar day is not worked out: the scheduler goes by the time alone, and
+// a local date for each of a year's answers costs more than the replay.
 inline practice::Event practiceEvent(const Answer &answer)
 {
     practice::Event event;
     event.time = answer.time.toSecsSinceEpoch();
-    event.day = int(answer.time.toLocalTime().date().toJulianDay());
     event.asked = answer.asked - 1;
     event.clicked = answer.clicked - 1;
     event.right = answer.right;

@@ -25,9 +25,11 @@ void PracticeMode::enter()
     m_practice = std::make_unique<practice::Scheduler>();
     m_asked = -1;
     m_question = 0;
+    m_child = 0;
     m_practice->start();
     showLettersInPlay();
     recall();
+    m_entered = m_session;
 }
 
 // Reads the history again; the answers given until it comes are replayed
@@ -47,16 +49,17 @@ void PracticeMode::recall()
         // A year of answers is replayed where it was read, not on the
         // child's thread.
         auto scheduler = std::make_shared<practice::Scheduler>(replayed(recalled.answers, recalled.alphabetical, now));
+        const int child = recalled.child;
         if (QThread::currentThread() == ui) {
             if (self)
-                self->recalled(session, std::move(*scheduler));
+                self->recalled(session, std::move(*scheduler), child);
             return;
         }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, session, scheduler]() {
+            [self, session, scheduler, child]() {
                 if (self)
-                    self->recalled(session, std::move(*scheduler));
+                    self->recalled(session, std::move(*scheduler), child);
             },
             Qt::QueuedConnection);
     });
@@ -76,6 +79,7 @@ void PracticeMode::leave()
 
 void PracticeMode::tick()
 {
+    lookElsewhere();
     m_cycle.tick();
 }
 
@@ -99,11 +103,15 @@ void PracticeMode::boardMoved()
 // The history's answers, replayed where they were read, then this
 // practice's own: the scheduler is what they say, as if it had seen them
 // all as they came.
-void PracticeMode::recalled(quint64 session, practice::Scheduler fromHistory)
+void PracticeMode::recalled(quint64 session, practice::Scheduler fromHistory, int child)
 {
     if (!m_practice || session != m_session || m_recalled)
         return;
     m_recalled = true;
+    // Another child chosen (in the progress window) while this one played:
+    // the question under way was this one's, and is given up.
+    const bool anotherChild = m_child != 0 && child != m_child;
+    m_child = child;
     auto scheduler = std::make_unique<practice::Scheduler>(std::move(fromHistory));
     bool revised = false;
     for (const Answer &answer : std::as_const(m_since)) {
@@ -112,16 +120,42 @@ void PracticeMode::recalled(quint64 session, practice::Scheduler fromHistory)
         scheduler->observe(event);
     }
     scheduler->start();
-    m_practice = std::move(scheduler);
-    if (revised)
-        recall();
-    // A question asked before the history came (a slow disk) may be of a
-    // letter the history puts out of play: the next tick asks afresh.
-    if (m_asked >= 0 && !m_practice->active().test(std::size_t(m_asked))) {
+    // The question under way goes on among the letters it was asked among
+    // (a letter met alone stays alone), unless it was another child's, or a
+    // question asked before the history came (a slow disk) is of a letter
+    // the history puts out of play: then the next tick asks afresh.
+    if (m_asked >= 0 && !anotherChild && scheduler->active().test(std::size_t(m_asked))) {
+        scheduler->takeQuestion(*m_practice);
+    } else if (m_asked >= 0) {
         m_asked = -1;
         m_cycle.dropQuestion();
     }
+    m_practice = std::move(scheduler);
+    if (revised)
+        recall();
     showLettersInPlay();
+}
+
+// Whether another window or child has changed the history since it was
+// read: then it is read again, and no new question is asked until it comes.
+void PracticeMode::lookElsewhere()
+{
+    AnswerLog *log = m_host.answers();
+    if (!log || !m_recalled)
+        return;
+    QPointer<PracticeMode> self(this);
+    const quint64 session = m_session;
+    log->changedElsewhere([self, session](bool changed) {
+        if (!changed)
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, session]() {
+                if (self && self->m_practice && self->m_session == session && self->m_recalled)
+                    self->recall();
+            },
+            Qt::AutoConnection);
+    });
 }
 
 // Letters not yet in play sleep on the board, in their places; so, while a
@@ -134,9 +168,15 @@ void PracticeMode::showLettersInPlay()
         m_host.setAsleep(m_host.positionOf(k), !awake.test(std::size_t(k)));
 }
 
-// The scheduler picks the letter of each new question.
+// The scheduler picks the letter of each new question, once it is what the
+// history says: not while the history is read again (another child's,
+// another window's answers).
 void PracticeMode::startQuestion()
 {
+    if (!m_recalled && m_session > m_entered) {
+        m_asked = -1;
+        return;
+    }
     const QDateTime now = m_host.now();
     m_asked = m_practice->next(now.toSecsSinceEpoch(), int(now.toLocalTime().date().toJulianDay()));
     ++m_question;
@@ -172,6 +212,8 @@ void PracticeMode::kept(const Answer &answer)
     m_practice->observe(event);
     if (revised)
         recall();
+    else
+        lookElsewhere();
     if (answer.right)
         showLettersInPlay();
 }

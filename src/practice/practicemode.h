@@ -36,7 +36,8 @@ public:
 
 private:
     void recall();
-    void recalled(quint64 session, practice::Scheduler fromHistory);
+    void recalled(quint64 session, practice::Scheduler fromHistory, int child);
+    void lookElsewhere();
     void showLettersInPlay();
 
     void startQuestion() override;
@@ -58,4 +59,8 @@ private:
     QList<Answer> m_since;
     bool m_recalled = false;
     quint64 m_session = 0;
+    // The reading made as it was chosen (a later one reads again), and the
+    // child whose history was read last, 0 before.
+    quint64 m_entered = 0;
+    int m_child = 0;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <queue>
 
@@ -169,6 +170,27 @@ void Scheduler::firstTry(Letter &l, const Event &event)
 
 bool redate(std::vector<Event> &events, std::int64_t now)
 {
+    // Most histories have no answer dated hours after one that follows it:
+    // then only `now` can date any, and one pass without a heap tells.
+    bool shown = false;
+    std::int64_t latest = std::numeric_limits<std::int64_t>::min();
+    for (const Event &event : events) {
+        if (latest > event.time + kClockSlack) {
+            shown = true;
+            break;
+        }
+        latest = std::max(latest, event.time);
+    }
+    if (!shown) {
+        bool byNow = false;
+        for (Event &event : events) {
+            if (event.time > now + kClockSlack) {
+                event.time = now - kDay;
+                byNow = true;
+            }
+        }
+        return byNow;
+    }
     // The answers not yet shown to be wrongly dated, the latest on top:
     // each answer shows those dated more than kClockSlack after it.
     std::priority_queue<std::pair<std::int64_t, std::size_t>> open;
@@ -366,6 +388,15 @@ int Scheduler::next(std::int64_t now, int)
     return k;
 }
 
+void Scheduler::takeQuestion(const Scheduler &other)
+{
+    if (other.m_asking < 0)
+        return;
+    m_asking = other.m_asking;
+    m_choices = other.m_choices;
+    enter(m_asking);
+}
+
 LetterSet Scheduler::active() const
 {
     LetterSet set;
@@ -402,6 +433,31 @@ LetterSet Scheduler::choicesFor(int k, std::int64_t now) const
     for (int i = 0; i < others; ++i)
         choices.set(std::size_t(board[std::size_t(i)].second));
     return choices;
+}
+
+std::vector<std::string> Scheduler::memory() const
+{
+    std::vector<std::string> lines;
+    char line[512];
+    for (int k = 0; k < kLetters; ++k) {
+        const Letter &l = m_letters[std::size_t(k)];
+        std::snprintf(line, sizeof line,
+                      "letter %d: active %d known %d seen %d halfLife %.17g lastSeen %lld lastAsked %ld timesAsked %d"
+                      " firstTryRights %d firstTryWrongs %d lastFirstRight %d rightsInARow %d recalledAfterADay %d",
+                      k, l.active, l.known, l.seen, l.halfLife, static_cast<long long>(l.lastSeen), l.lastAsked, l.timesAsked,
+                      l.firstTryRights, l.firstTryWrongs, l.lastFirstRight, l.rightsInARow, l.recalledAfterADay);
+        lines.emplace_back(line);
+    }
+    std::snprintf(line, sizeof line,
+                  "order %d questions %ld last %d current %d firstHalfLife %.17g growth %.17g recent %u/%d latest %lld",
+                  int(m_order), m_questions, m_last, m_current, m_firstHalfLife, m_growth,
+                  m_recent & ((1u << m_recentCount) - 1u), m_recentCount, static_cast<long long>(m_latest));
+    lines.emplace_back(line);
+    for (const Mistake &m : m_mistakes) {
+        std::snprintf(line, sizeof line, "mistake %lld %d %d", static_cast<long long>(m.time), m.asked, m.clicked);
+        lines.emplace_back(line);
+    }
+    return lines;
 }
 
 int Scheduler::knownCount() const

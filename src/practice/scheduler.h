@@ -4,6 +4,7 @@
 #include <bitset>
 #include <limits>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The practice of the letters: which letter to ask next, worked out from
@@ -32,7 +33,9 @@ using LetterSet = std::bitset<kLetters>;
 struct Event
 {
     std::int64_t time = 0; // seconds since the epoch
-    int day = 0;           // the local calendar day it was given on (a day number)
+    int day = 0;           // the local calendar day it was given on (a day number),
+                           // for the benchmarks' own ways of asking; the scheduler
+                           // goes by `time`
     int asked = 0;         // 0..27
     int clicked = 0;       // 0..27
     bool right = false;
@@ -165,6 +168,12 @@ public:
     // letter in play. `now` in seconds since the epoch.
     int next(std::int64_t now, int today);
 
+    // Goes on with the question `other` asked and has not had answered
+    // right (its letter, the letters it is asked among), as if next() had
+    // given it here: a scheduler read from the history takes over from
+    // the one that asked.
+    void takeQuestion(const Scheduler &other);
+
     // The letters on the board: in play or known.
     LetterSet active() const;
     // The letters the child can answer the question under way with: the
@@ -181,6 +190,11 @@ public:
 
     // What a grown-up is shown: `now` for "this week" and what is due.
     Plan plan(std::int64_t now, int today) const;
+
+    // Everything it has learnt from the answers, a line a field, numbers
+    // in full: two schedulers that have seen the same answers say the same.
+    // The question under way (next()'s) is not in it.
+    std::vector<std::string> memory() const;
 
 private:
     void enter(int letter);

@@ -6,20 +6,17 @@ SoundsMode::SoundsMode(ModeHost &host)
 {
 }
 
-// A new turn from its first syllable; the child's letters follow from the
-// history, most often before the first question 5 seconds on.
+// A new turn from its first syllable.
 void SoundsMode::enter()
 {
     m_cycle.begin();
     m_asked = {};
     m_question = 0;
     m_turn.begin(m_host, kSyllableCount);
-    m_reader.read(m_host.answers(), [this](const NameTiers &tiers) { m_turn.setTiers(tiers); });
 }
 
 void SoundsMode::leave()
 {
-    m_reader.forget();
     m_asked = {};
 }
 

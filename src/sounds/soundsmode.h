@@ -10,9 +10,10 @@
 
 // The letters' sounds: the contest's questions, marks and sounds, each
 // question a syllable (a letter with fatha, kasra or damma) said until the
-// child clicks its letter. All 84 are asked in a shuffled turn, the letters
-// the child knows by name first, then those it is learning, then the rest;
-// then a new turn.
+// child clicks its letter. All 84 are asked in a shuffled turn, letter by
+// letter (a letter's three sounds one after another: bench_sounds found
+// that this, not the letters known by name first, spares early wrong
+// clicks); then a new turn.
 class SoundsMode final : public Mode, private Questions
 {
 public:
@@ -41,9 +42,8 @@ private:
 
     ModeHost &m_host;
     QuestionCycle m_cycle;
-    KnownByName m_reader;
     // The syllables by number.
-    KnownFirstTurn m_turn{[](std::int16_t n) { return syllable(n).letter; }};
+    QuestionTurn m_turn{[](std::int16_t n) { return syllable(n).letter; }, QuestionTurn::Order::LetterByLetter};
     Syllable m_asked;
     int m_question = 0;
 };

@@ -1,5 +1,7 @@
 #include "voicesapp.h"
 
+#include "platform/fileidentity.h"
+
 #include "i18n/languagechoice.h"
 #include "platform/programfolder.h"
 #include "platform/sdlsoundplayer.h"
@@ -90,7 +92,8 @@ QString chooseSoundFile(QWidget *parent)
 }
 
 std::function<void()> importInOwnProcess(QObject *window, const QString &executable, int voice, const QString &file,
-                                         std::function<void(const voices::Change &)> done, int longest)
+                                         const QString &voiceFile, std::function<void(const voices::Change &)> done,
+                                         int longest)
 {
     auto *process = new QProcess(window);
     auto *timer = new QTimer(process);
@@ -104,9 +107,21 @@ std::function<void()> importInOwnProcess(QObject *window, const QString &executa
         process->deleteLater();
         done(change);
     };
-    const auto stop = [process, finish](const QString &why) {
-        finish({{}, why});
+    // An import stopped after it put the new voice in place (it was only
+    // slow to end) did change something, and says so.
+    const FileIdentity before = fileIdentity(voiceFile);
+    auto stopping = std::make_shared<bool>(false);
+    const auto stop = [process, finish, voiceFile, before, stopping](const QString &why) {
+        if (*stopping)
+            return;
+        // Its end, which comes while it is waited for, is not its outcome.
+        *stopping = true;
         process->kill();
+        process->waitForFinished(2000);
+        if (fileIdentity(voiceFile) != before)
+            finish({voiceFile, {}});
+        else
+            finish({{}, why});
     };
     timer->setSingleShot(true);
     QObject::connect(timer, &QTimer::timeout, process, [stop, longest] {
@@ -114,7 +129,9 @@ std::function<void()> importInOwnProcess(QObject *window, const QString &executa
                            longest / 1000));
     });
     timer->start(longest);
-    QObject::connect(process, &QProcess::finished, window, [process, finish](int code, QProcess::ExitStatus status) {
+    QObject::connect(process, &QProcess::finished, window, [process, finish, stopping](int code, QProcess::ExitStatus status) {
+        if (*stopping)
+            return;
         const QString out = QString::fromUtf8(process->readAllStandardOutput()).trimmed();
         QString err = QString::fromUtf8(process->readAllStandardError()).trimmed();
         err = err.section(QLatin1Char('\n'), -1).remove(QRegularExpression(QStringLiteral("^huroof: ")));
@@ -153,6 +170,7 @@ int runVoicesWindow()
                 [window] { return chooseSoundFile(*window); },
                 [window](int voice, const QString &file, std::function<void(const voices::Change &)> done) {
                     return importInOwnProcess(*window, QCoreApplication::applicationFilePath(), voice, file,
+                                              voices::VoiceFolder(voices::userVoicesFolder()).filePath(voice),
                                               std::move(done));
                 },
                 [window] {

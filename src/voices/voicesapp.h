@@ -50,6 +50,8 @@ int runImportVoices(const QStringList &file);
 // down. `done` is called once, on `owner`'s thread, with what was saved or
 // why nothing was. An import still running after `longest` ms (a file on a
 // disk that stopped answering) is stopped, as it is when the function
-// returned is called; either way nothing is changed.
+// returned is called; either way nothing is changed, unless the import had
+// already put the new `voiceFile` in place: then that is said.
 std::function<void()> importInOwnProcess(QObject *owner, const QString &executable, int voice, const QString &file,
-                                         std::function<void(const voices::Change &)> done, int longest = 60000);
+                                         const QString &voiceFile, std::function<void(const voices::Change &)> done,
+                                         int longest = 60000);

@@ -32,7 +32,7 @@ void WordsMode::enter()
     m_asked = -1;
     m_question = 0;
     m_turn.begin(m_host, int(m_words.size()));
-    m_reader.read(m_host.answers(), [this](const NameTiers &tiers) { m_turn.setTiers(tiers); });
+    m_reader.read(m_host.answers(), m_host.now(), [this](const NameTiers &tiers) { m_turn.setTiers(tiers); });
 }
 
 void WordsMode::leave()

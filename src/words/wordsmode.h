@@ -53,7 +53,7 @@ private:
     bool m_loaded = false;
     std::vector<Word> m_words;
     // The words by index into m_words.
-    KnownFirstTurn m_turn{[this](std::int16_t i) { return m_words[std::size_t(i)].letter; }};
+    QuestionTurn m_turn{[this](std::int16_t i) { return m_words[std::size_t(i)].letter; }};
     int m_asked = -1;
     int m_question = 0;
 };

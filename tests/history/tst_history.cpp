@@ -312,6 +312,7 @@ private slots:
     void onlyAnswersByNameTellWhatANameIsKnown();
     void aModeOfALaterProgramIsPassedOver();
     void practiceReadsBackTheChildsAnswers();
+    void anotherWindowsWritingIsNoticed();
     void failuresNeverStopTheContest_data();
     void failuresNeverStopTheContest();
     void aFullDiskLosesOnlyWhatDidNotFit();
@@ -344,6 +345,48 @@ void TestHistory::initTestCase()
 void TestHistory::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+}
+
+// Practice reads the history again when another window kept answers or a
+// grown-up chose another child since it last read it; never for its own.
+void TestHistory::anotherWindowsWritingIsNoticed()
+{
+    SqliteHistory mine(path(), [](const QString &line) { QFAIL(qPrintable(line)); });
+    SqliteHistory other(path(), [](const QString &line) { QFAIL(qPrintable(line)); });
+    const auto changed = [&] {
+        std::promise<bool> said;
+        mine.changedElsewhere([&said](bool c) { said.set_value(c); });
+        return said.get_future().get();
+    };
+    const auto read = [&] {
+        std::promise<Recalled> done;
+        mine.recall([&done](Recalled r) { done.set_value(std::move(r)); });
+        return done.get_future().get();
+    };
+    mine.record(answer(1, 1, 0));
+    QVERIFY2(changed(), "never read: read it");
+    QCOMPARE(read().answers.size(), 1);
+    QVERIFY(!changed());
+    mine.record(answer(2, 2, 0));
+    QVERIFY2(!changed(), "its own answers are no change");
+
+    other.record(answer(3, 3, 0));
+    other.waitUntilWritten();
+    QVERIFY(changed());
+    const Recalled both = read();
+    QCOMPARE(both.answers.size(), 3);
+    QCOMPARE(both.child, history::kDefaultChild);
+    QVERIFY(!changed());
+
+    {
+        Reader r(path());
+        const std::optional<int> sara = history::addChild(r.db(), "سارة");
+        QVERIFY(sara && history::setCurrentChild(r.db(), *sara));
+    }
+    QVERIFY(changed());
+    const Recalled hers = read();
+    QVERIFY(hers.child != history::kDefaultChild);
+    QCOMPARE(hers.answers.size(), 0);
 }
 
 void TestHistory::contestHandsOverTheJudgedAnswers_data()

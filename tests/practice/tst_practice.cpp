@@ -146,6 +146,9 @@ private slots:
     void dueLettersComeFirst();
     void anAnswerFromAWrongClockPutsNoLetterOff();
     void aHistoryReadLateIsTakenIn();
+    void aQuestionMetAloneStaysAloneWhenTheHistoryComesLate();
+    void anotherChildChosenIsPractisedAtOnce_data();
+    void anotherChildChosenIsPractisedAtOnce();
     void anotherChoiceEndsPractice();
     void aRestartContinuesFromTheHistory();
 };
@@ -407,6 +410,62 @@ void TestPractice::aHistoryReadLateIsTakenIn()
     f.answers.releaseRecalls();
     QVERIFY(lettersInPlay(f).size() == 28);
     QVERIFY(f.practice().scheduler() == nullptr);
+}
+
+// A letter met for the first time is asked alone; a history read in the
+// middle of that question (a slow disk) leaves it alone.
+void TestPractice::aQuestionMetAloneStaysAloneWhenTheHistoryComesLate()
+{
+    FormFixture f;
+    f.answers.holdRecalls = true;
+    f.form->show();
+    f.pick("Co2", kPractice);
+    const int asked = ask(f);
+    QCOMPARE(lettersInPlay(f), QList<int>{asked});
+    f.answers.releaseRecalls();
+    QCOMPARE(lettersInPlay(f), QList<int>{asked});
+    clickLetter(f, asked);
+    QVERIFY(f.answers.answers.last().right);
+}
+
+void TestPractice::anotherChildChosenIsPractisedAtOnce_data()
+{
+    QTest::addColumn<bool>("midQuestion");
+    QTest::newRow("between questions") << false;
+    QTest::newRow("in the middle of a question") << true;
+}
+
+// A grown-up chooses another child in the progress window while practice
+// runs: the next question is the one that child gets from a fresh start,
+// among its own letters, not the last child's.
+void TestPractice::anotherChildChosenIsPractisedAtOnce()
+{
+    QFETCH(bool, midQuestion);
+    const QList<Answer> first = rightToday({Alef, Noon, Ya, Ta}, 2);
+    QList<Answer> second;
+    for (const int k : {Meem, Waw, Ba})
+        second += rightEveryDay(k, 6, Answer::Mode::Practice);
+
+    FormFixture fresh;
+    fresh.answers.answers = second;
+    fresh.answers.child = 2;
+    fresh.form->show();
+    fresh.pick("Co2", kPractice);
+    const int expected = ask(fresh);
+    const QList<int> expectedInPlay = lettersInPlay(fresh);
+
+    FormFixture f;
+    f.answers.answers = first;
+    f.form->show();
+    f.pick("Co2", kPractice);
+    const int asked = ask(f);
+    if (!midQuestion)
+        clickLetter(f, asked);
+    f.answers.answers = second;
+    f.answers.child = 2;
+    f.answers.othersWrote = true;
+    QCOMPARE(ask(f), expected);
+    QCOMPARE(lettersInPlay(f), expectedInPlay);
 }
 
 void TestPractice::anotherChoiceEndsPractice()

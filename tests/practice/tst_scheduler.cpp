@@ -135,6 +135,8 @@ private slots:
     void knownLetterAnsweredWrongGoesBackInPlay();
     void wrongClockPutsNoLetterOff_data();
     void wrongClockPutsNoLetterOff();
+    void aHistoryReadLaterSaysTheSame_data();
+    void aHistoryReadLaterSaysTheSame();
     void planSaysWhy();
     void sameAnswersSameScheduler();
     void alwaysAsksALetterOnTheBoard_data();
@@ -429,6 +431,39 @@ void TestScheduler::wrongClockPutsNoLetterOff()
     QVERIFY(s.recall(Noon, now) < practice::kTarget);
     const QList<int> asked = askRight(s, 3, int(now / kDay), now);
     QVERIFY2(asked.contains(Noon), qPrintable(QString::number(asked.first())));
+}
+
+void TestScheduler::aHistoryReadLaterSaysTheSame_data()
+{
+    QTest::addColumn<History>("history");
+    QTest::addColumn<std::int64_t>("now");
+
+    History h(true);
+    h.rightTimes({Alef, Noon, Ya}, 3).nextDay();
+    History plain(h);
+    plain.ask(Noon).ask(Alef, {Ya});
+    QTest::newRow("a clock that was right") << plain << plain.time();
+    // Answers a week ahead, then the clock set right: those answers are
+    // shown wrong by the ones after them, however late the history is read.
+    History ahead(h);
+    const std::int64_t right = h.time();
+    ahead.at(right + 7 * kDay).rightTimes({Noon}, 2).at(right + 600).ask(Alef).ask(Noon, {Ya});
+    QTest::newRow("a week ahead, then set right") << ahead << ahead.time();
+    // Two windows, one clock a minute behind the other's: believed.
+    History windows(h);
+    windows.ask(Noon).later(-60).ask(Alef).later(120).ask(Ya);
+    QTest::newRow("two windows a minute apart") << windows << windows.time();
+}
+
+// What the history says does not change with the day it is read on, once
+// the answers after a wrong clock's have shown them wrong.
+void TestScheduler::aHistoryReadLaterSaysTheSame()
+{
+    QFETCH(History, history);
+    QFETCH(std::int64_t, now);
+    const std::vector<std::string> soon = history.readAt(now).memory();
+    for (const std::int64_t later : {now + 3 * kDay, now + 30 * kDay, now + 400 * kDay})
+        QCOMPARE(history.readAt(later).memory(), soon);
 }
 
 void TestScheduler::planSaysWhy()

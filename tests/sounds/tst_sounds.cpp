@@ -33,8 +33,8 @@ private slots:
     void recordingsAreNamedByLetterAndVowel();
     void aSyllableIsAskedUntilItsLetterIsFound();
     void everySyllableOnceATurn();
-    void lettersKnownByNameComeFirst();
-    void aHistoryReadLateOrdersWhatIsToCome();
+    void aTurnGoesLetterByLetter_data();
+    void aTurnGoesLetterByLetter();
     void chosenInTheWindowTheBoardAnswersASyllable();
 };
 
@@ -121,58 +121,43 @@ void TestSounds::everySyllableOnceATurn()
     QVERIFY(mode.asked().letter >= 0);
 }
 
-// A child who knows ح by name and is learning ك hears their syllables
-// first, then the others'; answers of the sounds themselves say nothing of
-// a name.
-void TestSounds::lettersKnownByNameComeFirst()
+// A turn goes letter by letter: a letter's three sounds one after another,
+// the letters in the shuffle's order. What the child knows by name changes
+// nothing (bench_sounds: the letters known first spared no wrong clicks,
+// hearing a letter's sounds together did).
+void TestSounds::aTurnGoesLetterByLetter_data()
 {
-    const int known = 5;
-    const int learning = 21;
+    QTest::addColumn<bool>("knownNames");
+    QTest::newRow("a new child") << false;
+    QTest::newRow("a child who knows names") << true;
+}
+
+void TestSounds::aTurnGoesLetterByLetter()
+{
+    QFETCH(bool, knownNames);
     FakeModeHost host;
     FakeAnswerLog log;
     host.log = &log;
-    log.answers = rightEveryDay(known, 6) + rightEveryDay(learning, 2) + rightEveryDay(11, 6, Answer::Mode::Sounds);
-    const NameTiers tiers = nameTiers(log.answers, false, QDateTime::currentSecsSinceEpoch());
-    QCOMPARE(tiers[known], NameTier::Known);
-    QCOMPARE(tiers[learning], NameTier::InPlay);
-    QCOMPARE(tiers[11], NameTier::Other);
-
+    if (knownNames)
+        log.answers = rightEveryDay(5, 6) + rightEveryDay(21, 2);
+    // A shuffle that scatters each letter's sounds: 0, 5, 10, … of 84.
+    host.stride = 5;
     SoundsMode mode(host);
     mode.enter();
     mode.tick();
     QList<int> letters;
-    for (int i = 0; i < 9; ++i)
-        letters << answerAndGoOn(mode, host).letter;
-    QCOMPARE(letters.mid(0, 6), (QList<int>{known, known, known, learning, learning, learning}));
-    QVERIFY(!letters.mid(6).contains(known) && !letters.mid(6).contains(learning));
-}
-
-// A history read after the first question (a slow disk): the question
-// under way stays, what is still to come follows the child's letters.
-void TestSounds::aHistoryReadLateOrdersWhatIsToCome()
-{
-    const int known = 14;
-    FakeModeHost host;
-    FakeAnswerLog log;
-    host.log = &log;
-    log.answers = rightEveryDay(known, 6);
-    log.holdRecalls = true;
-    SoundsMode mode(host);
-    mode.enter();
-    mode.tick();
-    const Syllable first = mode.asked();
-    QVERIFY(first.letter != known);
-    log.releaseRecalls();
-    QCOMPARE(mode.asked(), first);
-    answerAndGoOn(mode, host);
-    QCOMPARE(mode.asked().letter, known);
-
-    // Left before it comes, a reading changes nothing.
-    mode.enter();
-    mode.leave();
-    const auto turn = mode.turn();
-    log.releaseRecalls();
-    QCOMPARE(mode.turn(), turn);
+    std::set<int> vowels;
+    for (int i = 0; i < kSyllableCount; ++i) {
+        const Syllable s = answerAndGoOn(mode, host);
+        letters << s.letter;
+        if (i < 3)
+            vowels.insert(int(s.vowel));
+    }
+    // أ (0) first, then ب (5 is بِ), then ث (10 is ثِ), …
+    QCOMPARE(letters.mid(0, 9), (QList<int>{0, 0, 0, 1, 1, 1, 3, 3, 3}));
+    QCOMPARE(int(vowels.size()), 3);
+    for (int i = 0; i < kSyllableCount; i += 3)
+        QVERIFY2(letters[i] == letters[i + 1] && letters[i] == letters[i + 2], qPrintable(QString::number(i)));
 }
 
 // The mode list's entry: the window says the syllable and takes the click

@@ -127,6 +127,13 @@ void FakeModeHost::shuffle(std::int16_t first, std::int16_t last, std::span<std:
 {
     for (int i = first; i <= last; ++i)
         target[std::size_t(i)] = std::int16_t(last - (i - first));
+    // A stride through them instead, when a test asks for one coprime to
+    // their count.
+    if (stride > 1) {
+        const int count = last - first + 1;
+        for (int i = 0; i < count; ++i)
+            target[std::size_t(first + i)] = std::int16_t(first + (i * stride) % count);
+    }
 }
 
 QList<int> FakeModeHost::marked() const

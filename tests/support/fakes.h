@@ -54,22 +54,50 @@ public:
     // held, when the test lets them go.
     void recall(std::function<void(Recalled)> done) override
     {
+        othersWrote = false;
         if (holdRecalls)
             heldRecalls << done;
         else
-            done({answers, alphabetical});
+            done({answers, alphabetical, child});
     }
     void releaseRecalls()
     {
         const auto held = std::exchange(heldRecalls, {});
         for (const auto &done : held)
-            done({answers, alphabetical});
+            done({answers, alphabetical, child});
     }
+    void changedElsewhere(std::function<void(bool)> done) override { done(othersWrote); }
     QList<Answer> answers;
     std::function<void()> recorded; // runs as each answer is handed over
     bool alphabetical = false;
+    // The child playing now, and whether another window (or a grown-up's
+    // choice of child) changed the history since it was last read.
+    int child = 1;
+    bool othersWrote = false;
     bool holdRecalls = false;
     QList<std::function<void(Recalled)>> heldRecalls;
+};
+
+// Another window of the program, keeping its answers in the same history.
+class OtherWindowsLog final : public AnswerLog
+{
+public:
+    explicit OtherWindowsLog(FakeAnswerLog &shared)
+        : m_shared(shared)
+    {
+    }
+    void record(const Answer &answer) override
+    {
+        m_shared.answers << answer;
+        m_shared.othersWrote = true;
+    }
+    void recall(std::function<void(Recalled)> done) override
+    {
+        done({m_shared.answers, m_shared.alphabetical, m_shared.child});
+    }
+
+private:
+    FakeAnswerLog &m_shared;
 };
 
 class FixedTimeOfDay final : public TimeOfDay
@@ -123,7 +151,7 @@ public:
     void showWord(const Word *word) override;
     void setTimerPeriod(int milliseconds) override { timerPeriod = milliseconds; }
     // The positions in falling order: a sequence no test mistakes for the
-    // board's.
+    // board's; or, with `stride`, every stride-th of them.
     void shuffle(std::int16_t first, std::int16_t last, std::span<std::int16_t> target) override;
     Answer::Order boardOrder() const override { return Answer::Order::Alphabetical; }
     AnswerLog *answers() const override { return log; }
@@ -147,6 +175,7 @@ public:
     QStringList played;
     AnswerLog *log = nullptr;
     QDateTime clock;
+    int stride = 0;
 };
 
 class ClickLabel;

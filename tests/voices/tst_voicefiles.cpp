@@ -429,7 +429,8 @@ void TestVoiceFiles::theWindowsImportRunsTheRealImport()
     // would give: the file's own folder.
     const QString before = QDir::currentPath();
     QDir::setCurrent(m_dir->path());
-    importInOwnProcess(&owner, HUROOF_EXECUTABLE, voice, take, [&done](const voices::Change &c) { done = c; });
+    importInOwnProcess(&owner, HUROOF_EXECUTABLE, voice, take, m_dir->filePath("data/huroof/voices/" + file),
+                       [&done](const voices::Change &c) { done = c; });
     QTRY_VERIFY_WITH_TIMEOUT(done.has_value(), 30000);
     QDir::setCurrent(before);
     qputenv("XDG_DATA_HOME", dataHome);

@@ -484,7 +484,8 @@ void TestVoices::anImportIsBoundInTime()
     QList<voices::Change> outcomes;
     QElapsedTimer t;
     t.start();
-    importInOwnProcess(&owner, slow, 3, m_dir->filePath("any.wav"),
+    const QString voiceFile = m_dir->filePath("voices/3.wav");
+    importInOwnProcess(&owner, slow, 3, m_dir->filePath("any.wav"), voiceFile,
                        [&outcomes](const voices::Change &c) { outcomes << c; }, 300);
     QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 5000);
     QVERIFY(t.elapsed() < 5000);
@@ -492,7 +493,7 @@ void TestVoices::anImportIsBoundInTime()
              qPrintable(outcomes.first().error));
 
     outcomes.clear();
-    const auto stop = importInOwnProcess(&owner, slow, 3, m_dir->filePath("any.wav"),
+    const auto stop = importInOwnProcess(&owner, slow, 3, m_dir->filePath("any.wav"), voiceFile,
                                          [&outcomes](const voices::Change &c) { outcomes << c; });
     QTest::qWait(100);
     stop();
@@ -503,6 +504,30 @@ void TestVoices::anImportIsBoundInTime()
     QCOMPARE(outcomes.size(), 1);
     stop();
     QCOMPARE(outcomes.size(), 1);
+
+    // Stopped, or out of time, after it had put the new voice in place
+    // (slow to end): that is what it says, not "nothing changed".
+    const QString late = m_dir->filePath("late-import");
+    {
+        QFile script(late);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nmkdir -p '%1' && echo new > '%2.new' && mv '%2.new' '%2' && exec sleep 30\n")
+                         .arg(QFileInfo(voiceFile).path(), voiceFile)
+                         .toUtf8());
+    }
+    QFile::setPermissions(late, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const bool outOfTime : {false, true}) {
+        writeBytes(voiceFile, "old");
+        outcomes.clear();
+        const auto stopLate = importInOwnProcess(&owner, late, 3, m_dir->filePath("any.wav"), voiceFile,
+                                                 [&outcomes](const voices::Change &c) { outcomes << c; }, outOfTime ? 500 : 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(readBytes(voiceFile), QByteArray("new\n"), 5000);
+        if (!outOfTime)
+            stopLate();
+        QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 5000);
+        QVERIFY2(outcomes.first().ok(), qPrintable(outcomes.first().error));
+        QCOMPARE(outcomes.first().path, voiceFile);
+    }
 }
 
 void TestVoices::anUnwritableFolderChangesNothing()
