@@ -51,11 +51,11 @@ struct ChartDay
 // The grown-ups' window of what a child has learnt: for the child and the
 // period chosen, the letters on the board's layout coloured by how often
 // each was found on the first try (and the letters practice calls known),
-// the letters confused with each other, each of one kind of answer (by
-// name, by sound, in a word) chosen on its page; and every answer day by
-// day, each kind apart. Two choices, each of its own: who is playing now
-// (where the answers go, kept in the history) and whose report is shown
-// (only what this window shows).
+// the letters confused with each other, of one kind of answer at a time
+// (by name, by sound, in a word), and every answer day by day, each kind
+// apart; on pages of their own, practice's plan and the settings. Two
+// choices, each of its own: who is playing now (where the answers go, kept
+// in the history) and whose report is shown (only what this window shows).
 class ProgressWindow : public QWidget
 {
     Q_OBJECT
