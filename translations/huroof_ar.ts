@@ -193,6 +193,21 @@
         <source>Not known yet: known once found on the first try after a day or more away, twice</source>
         <translation>لم يعرفه بعد: يعرفه حين يجده من أول مرة بعد غياب يوم أو أكثر، مرتين</translation>
     </message>
+    <message>
+        <source>, %1: %2 of %3</source>
+        <comment>a letter&apos;s sound: its first tries right, of all its first tries</comment>
+        <translation>، %1: %2 من %3</translation>
+    </message>
+    <message>
+        <source>%1: right on the first try %2 of %3</source>
+        <comment>a letter&apos;s sound: its first tries right, of its first tries</comment>
+        <translation>%1: أصابه من أول مرة %2 من %3</translation>
+    </message>
+    <message>
+        <source>%1: not asked in this period</source>
+        <comment>a letter&apos;s sound</comment>
+        <translation>%1: لم يُسأل عنه في هذه المدة</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -301,14 +316,6 @@
         <translation>الإجابات كل يوم</translation>
     </message>
     <message>
-        <source>Number of answers (right axis)</source>
-        <translation>عدد الإجابات (المحور الأيمن)</translation>
-    </message>
-    <message>
-        <source>Number of answers (left axis)</source>
-        <translation>عدد الإجابات (المحور الأيسر)</translation>
-    </message>
-    <message>
         <source>Right on the first try, % (left axis)</source>
         <translation>الصحيح من أول مرة ٪ (المحور الأيسر)</translation>
     </message>
@@ -404,21 +411,6 @@
     <message>
         <source>Today: not played yet.</source>
         <translation>اليوم: لم يلعب بعد.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Today: %n answer(s), %1% right on the first try.</source>
-        <translation>
-            <numerusform>اليوم: %n إجابة، الصحيح منها من أول مرة %1٪.</numerusform>
-            <numerusform>اليوم: إجابة واحدة، الصحيح منها من أول مرة %1٪.</numerusform>
-            <numerusform>اليوم: إجابتان، الصحيح منها من أول مرة %1٪.</numerusform>
-            <numerusform>اليوم: %n إجابات، الصحيح منها من أول مرة %1٪.</numerusform>
-            <numerusform>اليوم: %n إجابة، الصحيح منها من أول مرة %1٪.</numerusform>
-            <numerusform>اليوم: %n إجابة، الصحيح منها من أول مرة %1٪.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>الإجابات</translation>
     </message>
     <message>
         <source>The answers were exported to %1.</source>
@@ -574,6 +566,118 @@
 Once they play the contest, practice, the letters&apos; sounds or the letter in a word, how often they find each letter on the first try, the letters they mix up and their practice plan show here.</source>
         <translation>لم يُجب %1 عن أي سؤال بعد.
 حين يلعب المسابقة أو التمرين أو أصوات الحروف أو الحرف في الكلمة، يظهر هنا كم مرة يجد كل حرف من أول مرة، والحروف التي يخلط بينها، وخطة تمرينه.</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the page of the letters found, mixed up, and the days</comment>
+        <translation>التقرير</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>الصفحات</translation>
+    </message>
+    <message>
+        <source>The answers whose mix-ups are shown</source>
+        <translation>الإجابات التي يُعرض الخلط فيها</translation>
+    </message>
+    <message>
+        <source>Mix-ups of:</source>
+        <translation>الخلط في:</translation>
+    </message>
+    <message>
+        <source>Answers (right axis):</source>
+        <translation>الإجابات (المحور الأيمن):</translation>
+    </message>
+    <message>
+        <source>Answers (left axis):</source>
+        <translation>الإجابات (المحور الأيسر):</translation>
+    </message>
+    <message>
+        <source>names</source>
+        <comment>answers to a letter asked by its name, in the chart&apos;s legend</comment>
+        <translation>الأسماء</translation>
+    </message>
+    <message>
+        <source>The contest and practice: a letter asked by its name</source>
+        <translation>المسابقة والتمرين: يُسأل عن الحرف باسمه</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <comment>answers to a letter asked by its sound, in the chart&apos;s legend</comment>
+        <translation>الأصوات</translation>
+    </message>
+    <message>
+        <source>The letters&apos; sounds: a letter asked by its sound with a short vowel</source>
+        <translation>أصوات الحروف: يُسأل عن الحرف بصوته مع حركة قصيرة</translation>
+    </message>
+    <message>
+        <source>words</source>
+        <comment>answers to a letter asked in a word, in the chart&apos;s legend</comment>
+        <translation>الكلمات</translation>
+    </message>
+    <message>
+        <source>The letter in a word: a letter to find in a word</source>
+        <translation>الحرف في الكلمة: حرف يُبحث عنه في كلمة</translation>
+    </message>
+    <message>
+        <source>Practice&apos;s plan, from the answers to the letters&apos; names (the contest and practice); the letters&apos; sounds and the words do not change it.</source>
+        <translation>خطة التمرين، من الإجابات عن أسماء الحروف (المسابقة والتمرين)؛ ولا تغيّرها أصوات الحروف ولا الكلمات.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s)</source>
+        <comment>answers to a letter asked by its name</comment>
+        <translation>
+            <numerusform>%n عن الأسماء</numerusform>
+            <numerusform>واحدة عن الأسماء</numerusform>
+            <numerusform>اثنتان عن الأسماء</numerusform>
+            <numerusform>%n عن الأسماء</numerusform>
+            <numerusform>%n عن الأسماء</numerusform>
+            <numerusform>%n عن الأسماء</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound(s)</source>
+        <comment>answers to a letter asked by its sound</comment>
+        <translation>
+            <numerusform>%n عن الأصوات</numerusform>
+            <numerusform>واحدة عن الأصوات</numerusform>
+            <numerusform>اثنتان عن الأصوات</numerusform>
+            <numerusform>%n عن الأصوات</numerusform>
+            <numerusform>%n عن الأصوات</numerusform>
+            <numerusform>%n عن الأصوات</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n word(s)</source>
+        <comment>answers to a letter asked in a word</comment>
+        <translation>
+            <numerusform>%n في الكلمات</numerusform>
+            <numerusform>واحدة في الكلمات</numerusform>
+            <numerusform>اثنتان في الكلمات</numerusform>
+            <numerusform>%n في الكلمات</numerusform>
+            <numerusform>%n في الكلمات</numerusform>
+            <numerusform>%n في الكلمات</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Today: %n answer(s) — %1; %2% right on the first try.</source>
+        <translation>
+            <numerusform>اليوم: %n إجابة — %1؛ الصحيح منها من أول مرة %2٪.</numerusform>
+            <numerusform>اليوم: إجابة واحدة — %1؛ الصحيحة من أول مرة %2٪.</numerusform>
+            <numerusform>اليوم: إجابتان — %1؛ الصحيح منهما من أول مرة %2٪.</numerusform>
+            <numerusform>اليوم: %n إجابات — %1؛ الصحيح منها من أول مرة %2٪.</numerusform>
+            <numerusform>اليوم: %n إجابة — %1؛ الصحيح منها من أول مرة %2٪.</numerusform>
+            <numerusform>اليوم: %n إجابة — %1؛ الصحيح منها من أول مرة %2٪.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the kinds of today&apos;s answers</comment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>Under each letter, its sounds from the right: %1, %2, %3; hold the pointer on a letter for its numbers.</source>
+        <translation>تحت كل حرف أصواته من اليمين: %1، %2، %3؛ أبقِ المؤشر على الحرف لترى أعدادها.</translation>
     </message>
 </context>
 <context>
@@ -1002,20 +1106,8 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
         <translation>اختر ملف صوت</translation>
     </message>
     <message>
-        <source>Sounds (%1)</source>
-        <translation>أصوات (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>كل الملفات (%1)</translation>
-    </message>
-    <message>
         <source>Save your voices to a file</source>
         <translation>احفظ أصواتك في ملف</translation>
-    </message>
-    <message>
-        <source>Huroof voices (%1)</source>
-        <translation>أصوات برنامج الحروف (%1)</translation>
     </message>
     <message>
         <source>Take voices from a file</source>
@@ -1051,6 +1143,18 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
     <message>
         <source>%1 is not the name of a voice: write a number from 1 to 28 or the letter itself for its name; 2a, 2i or 2u, or بَ بِ بُ, for its sound with a short vowel; a word (بيت) or its id; yes or no.</source>
         <translation>%1 ليس اسم صوت: اكتب رقمًا من 1 إلى 28 أو الحرف نفسه لاسمه، أو 2a أو 2i أو 2u أو بَ بِ بُ لصوته بحركة قصيرة، أو كلمة (بيت) أو معرّفها، أو yes أو no.</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>كل الملفات</translation>
+    </message>
+    <message>
+        <source>Huroof voices</source>
+        <translation>أصوات برنامج الحروف</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>أصوات</translation>
     </message>
 </context>
 <context>

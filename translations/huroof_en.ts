@@ -21,13 +21,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Today: %n answer(s), %1% right on the first try.</source>
-        <translation>
-            <numerusform>Today: %n answer, %1% right on the first try.</numerusform>
-            <numerusform>Today: %n answers, %1% right on the first try.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%1: clicked “%2” when “%3” was asked, %n time(s) this week</source>
         <translation>
             <numerusform>%1: clicked “%2” when “%3” was asked, once this week</numerusform>
@@ -53,6 +46,37 @@
         <translation>
             <numerusform>Known letters: %n of 28</numerusform>
             <numerusform>Known letters: %n of 28</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s)</source>
+        <comment>answers to a letter asked by its name</comment>
+        <translation>
+            <numerusform>%n name</numerusform>
+            <numerusform>%n names</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound(s)</source>
+        <comment>answers to a letter asked by its sound</comment>
+        <translation>
+            <numerusform>%n sound</numerusform>
+            <numerusform>%n sounds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n word(s)</source>
+        <comment>answers to a letter asked in a word</comment>
+        <translation>
+            <numerusform>%n word</numerusform>
+            <numerusform>%n words</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Today: %n answer(s) — %1; %2% right on the first try.</source>
+        <translation>
+            <numerusform>Today: %n answer — %1; %2% right on the first try.</numerusform>
+            <numerusform>Today: %n answers — %1; %2% right on the first try.</numerusform>
         </translation>
     </message>
 </context>

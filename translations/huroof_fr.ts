@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Make FILE the sound NAME (a letter&apos;s name: 1 to 28 or the letter itself; its sound with a short vowel: 2a, 2i, 2u or بَ; a word, or its id; yes or no), made even with the program&apos;s recordings, and exit.</source>
-        <translation>Faire du fichier FILE le son NAME (le nom d’une lettre&#xa0;: 1 à 28 ou la lettre elle-même, son son avec une voyelle brève&#xa0;: 2a, 2i, 2u ou بَ, un mot ou son identifiant, yes ou no), mis au niveau des enregistrements du programme, et quitter.</translation>
+        <translation>Faire du fichier FILE le son NAME (le nom d’une lettre&#xa0;: 1 à 28 ou la lettre elle-même&#xa0;; sa prononciation avec une voyelle brève&#xa0;: 2a, 2i, 2u ou بَ&#xa0;; un mot ou son identifiant&#xa0;; yes ou no), mis au niveau des enregistrements du programme, et quitter.</translation>
     </message>
 </context>
 <context>
@@ -188,6 +188,21 @@
     <message>
         <source>Not known yet: known once found on the first try after a day or more away, twice</source>
         <translation>Pas encore connue&#xa0;: elle le sera une fois trouvée du premier coup après au moins un jour d’absence, deux fois</translation>
+    </message>
+    <message>
+        <source>, %1: %2 of %3</source>
+        <comment>a letter&apos;s sound: its first tries right, of all its first tries</comment>
+        <translation>, %1&#xa0;: %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1: right on the first try %2 of %3</source>
+        <comment>a letter&apos;s sound: its first tries right, of its first tries</comment>
+        <translation>%1&#xa0;: trouvé du premier coup %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1: not asked in this period</source>
+        <comment>a letter&apos;s sound</comment>
+        <translation>%1&#xa0;: pas demandé sur cette période</translation>
     </message>
 </context>
 <context>
@@ -297,14 +312,6 @@
         <translation>Les réponses de chaque jour</translation>
     </message>
     <message>
-        <source>Number of answers (right axis)</source>
-        <translation>Réponses (à droite)</translation>
-    </message>
-    <message>
-        <source>Number of answers (left axis)</source>
-        <translation>Réponses (à gauche)</translation>
-    </message>
-    <message>
         <source>Right on the first try, % (left axis)</source>
         <translation>Justes du 1er coup,&#xa0;% (à gauche)</translation>
     </message>
@@ -396,17 +403,6 @@
     <message>
         <source>Today: not played yet.</source>
         <translation>Aujourd’hui&#xa0;: pas encore joué.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Today: %n answer(s), %1% right on the first try.</source>
-        <translation>
-            <numerusform>Aujourd’hui&#xa0;: %n réponse, %1&#xa0;% juste du 1er coup.</numerusform>
-            <numerusform>Aujourd’hui&#xa0;: %n réponses, %1&#xa0;% justes du 1er coup.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>Réponses</translation>
     </message>
     <message>
         <source>The answers were exported to %1.</source>
@@ -546,6 +542,102 @@
 Once they play the contest, practice, the letters&apos; sounds or the letter in a word, how often they find each letter on the first try, the letters they mix up and their practice plan show here.</source>
         <translation>%1 n’a encore répondu à aucune question.
 Dès les premières réponses au concours, à l’entraînement, aux sons des lettres ou à la lettre dans un mot, vous verrez ici les lettres trouvées du premier coup, les lettres confondues et le plan d’entraînement.</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>the page of the letters found, mixed up, and the days</comment>
+        <translation>Bilan</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>The answers whose mix-ups are shown</source>
+        <translation>Les réponses dont les confusions sont montrées</translation>
+    </message>
+    <message>
+        <source>Mix-ups of:</source>
+        <translation>Confusions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Answers (right axis):</source>
+        <translation>Réponses (à droite)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Answers (left axis):</source>
+        <translation>Réponses (à gauche)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>names</source>
+        <comment>answers to a letter asked by its name, in the chart&apos;s legend</comment>
+        <translation>noms</translation>
+    </message>
+    <message>
+        <source>The contest and practice: a letter asked by its name</source>
+        <translation>Le concours et l’entraînement&#xa0;: une lettre demandée par son nom</translation>
+    </message>
+    <message>
+        <source>sounds</source>
+        <comment>answers to a letter asked by its sound, in the chart&apos;s legend</comment>
+        <translation>sons</translation>
+    </message>
+    <message>
+        <source>The letters&apos; sounds: a letter asked by its sound with a short vowel</source>
+        <translation>Les sons des lettres&#xa0;: une lettre demandée par sa prononciation avec une voyelle brève</translation>
+    </message>
+    <message>
+        <source>words</source>
+        <comment>answers to a letter asked in a word, in the chart&apos;s legend</comment>
+        <translation>mots</translation>
+    </message>
+    <message>
+        <source>The letter in a word: a letter to find in a word</source>
+        <translation>La lettre dans un mot&#xa0;: une lettre à trouver dans un mot</translation>
+    </message>
+    <message>
+        <source>Practice&apos;s plan, from the answers to the letters&apos; names (the contest and practice); the letters&apos; sounds and the words do not change it.</source>
+        <translation>Le plan de l’entraînement, d’après les réponses aux noms des lettres (le concours et l’entraînement)&#xa0;; les sons des lettres et les mots ne le changent pas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s)</source>
+        <comment>answers to a letter asked by its name</comment>
+        <translation>
+            <numerusform>%n nom</numerusform>
+            <numerusform>%n noms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound(s)</source>
+        <comment>answers to a letter asked by its sound</comment>
+        <translation>
+            <numerusform>%n son</numerusform>
+            <numerusform>%n sons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n word(s)</source>
+        <comment>answers to a letter asked in a word</comment>
+        <translation>
+            <numerusform>%n mot</numerusform>
+            <numerusform>%n mots</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Today: %n answer(s) — %1; %2% right on the first try.</source>
+        <translation>
+            <numerusform>Aujourd’hui&#xa0;: %n réponse — %1&#xa0;; %2&#xa0;% juste du 1er coup.</numerusform>
+            <numerusform>Aujourd’hui&#xa0;: %n réponses — %1&#xa0;; %2&#xa0;% justes du 1er coup.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the kinds of today&apos;s answers</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Under each letter, its sounds from the right: %1, %2, %3; hold the pointer on a letter for its numbers.</source>
+        <translation>Sous chaque lettre, ses sons en partant de la droite&#xa0;: %1, %2, %3&#xa0;; laissez le pointeur sur une lettre pour en voir les nombres.</translation>
     </message>
 </context>
 <context>
@@ -954,20 +1046,8 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
         <translation>Choisir un fichier son</translation>
     </message>
     <message>
-        <source>Sounds (%1)</source>
-        <translation>Sons (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>Tous les fichiers (%1)</translation>
-    </message>
-    <message>
         <source>Save your voices to a file</source>
         <translation>Sauvegarder vos voix dans un fichier</translation>
-    </message>
-    <message>
-        <source>Huroof voices (%1)</source>
-        <translation>Voix de Huroof (%1)</translation>
     </message>
     <message>
         <source>Take voices from a file</source>
@@ -998,7 +1078,19 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
     </message>
     <message>
         <source>%1 is not the name of a voice: write a number from 1 to 28 or the letter itself for its name; 2a, 2i or 2u, or بَ بِ بُ, for its sound with a short vowel; a word (بيت) or its id; yes or no.</source>
-        <translation>%1 n’est pas le nom d’une voix&#xa0;: écrivez un nombre de 1 à 28 ou la lettre elle-même pour son nom, 2a, 2i ou 2u, ou بَ بِ بُ, pour son son avec une voyelle brève, un mot (بيت) ou son identifiant, yes ou no.</translation>
+        <translation>%1 n’est pas le nom d’une voix&#xa0;: écrivez un nombre de 1 à 28 ou la lettre elle-même pour son nom&#xa0;; 2a, 2i ou 2u, ou بَ بِ بُ, pour sa prononciation avec une voyelle brève&#xa0;; un mot (بيت) ou son identifiant&#xa0;; yes ou no.</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Huroof voices</source>
+        <translation>Voix de Huroof</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sons</translation>
     </message>
 </context>
 <context>
@@ -1180,15 +1272,15 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
     </message>
     <message>
         <source>Its sound with a fatha</source>
-        <translation>Son son avec une fatha</translation>
+        <translation>Prononcée avec une fatha</translation>
     </message>
     <message>
         <source>Its sound with a kasra</source>
-        <translation>Son son avec une kasra</translation>
+        <translation>Prononcée avec une kasra</translation>
     </message>
     <message>
         <source>Its sound with a damma</source>
-        <translation>Son son avec une damma</translation>
+        <translation>Prononcée avec une damma</translation>
     </message>
     <message>
         <source>A word it starts</source>
@@ -1196,7 +1288,7 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
     </message>
     <message>
         <source>A word with it in the middle</source>
-        <translation>Un mot qui l’a au milieu</translation>
+        <translation>Un mot où elle est au milieu</translation>
     </message>
     <message>
         <source>A word it ends</source>

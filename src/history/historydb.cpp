@@ -391,8 +391,8 @@ QSqlQuery select(QSqlDatabase db, const QString &sql, int child, const Period &p
 
 const QString kInPeriod = QStringLiteral(" child = :child AND time >= :since ");
 
-// The report is of the letters by name: the answers of the modes that ask
-// a letter by its name. Schema 1 held the contest's alone.
+// The answers of one kind, as a condition on a query's rows. Schema 1 held
+// the contest's alone.
 QString ofAsked(QSqlDatabase db, Asked asked)
 {
     QSqlQuery q(db);
@@ -409,11 +409,6 @@ QString ofAsked(QSqlDatabase db, Asked asked)
         return QStringLiteral(" AND mode = 'words' ");
     }
     return QStringLiteral(" AND mode IN ('contest', 'practice') ");
-}
-
-QString byName(QSqlDatabase db)
-{
-    return ofAsked(db, Asked::Names);
 }
 
 // A CSV field: quoted when it must be; a text a spreadsheet would take for
@@ -647,26 +642,46 @@ std::array<LetterScore, 28> letterScores(QSqlDatabase db, int child, const Perio
     return scores;
 }
 
-QList<Confusion> confusions(QSqlDatabase db, int child, const Period &period)
+SyllableScores syllableScores(QSqlDatabase db, int child, const Period &period)
+{
+    SyllableScores scores{};
+    QSqlQuery version(db);
+    if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next() || version.value(0).toInt() < 4)
+        return scores;
+    QSqlQuery q = select(db,
+                         QStringLiteral("SELECT asked, vowel, COUNT(*), SUM(right) FROM answers WHERE") + kInPeriod
+                             + ofAsked(db, Asked::Sounds) + QStringLiteral("AND wrong_tries = 0 GROUP BY asked, vowel"),
+                         child, period);
+    while (q.next()) {
+        const int asked = q.value(0).toInt();
+        const qsizetype vowel = QStringLiteral("aiu").indexOf(q.value(1).toString());
+        if (asked >= 1 && asked <= 28 && vowel >= 0 && q.value(1).toString().size() == 1)
+            scores[std::size_t(asked - 1)][std::size_t(vowel)] = {q.value(2).toInt(), q.value(3).toInt()};
+    }
+    return scores;
+}
+
+QList<Confusion> confusions(QSqlDatabase db, int child, const Period &period, Asked asked)
 {
     QList<Confusion> list;
     QSqlQuery q = select(db,
                          QStringLiteral("SELECT asked, clicked, COUNT(*) AS n FROM answers WHERE") + kInPeriod
-                             + byName(db) + QStringLiteral("AND right = 0 GROUP BY asked, clicked ORDER BY n DESC, asked, clicked"),
+                             + ofAsked(db, asked)
+                             + QStringLiteral("AND right = 0 GROUP BY asked, clicked ORDER BY n DESC, asked, clicked"),
                          child, period);
     while (q.next())
         list.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()});
     return list;
 }
 
-QList<Day> days(QSqlDatabase db, int child, const Period &period)
+QList<Day> days(QSqlDatabase db, int child, const Period &period, Asked asked)
 {
     QList<Day> list;
     QSqlQuery q = select(db,
                          QStringLiteral("SELECT date(time, 'localtime') AS day, COUNT(*),"
                                         " SUM(wrong_tries = 0), SUM(wrong_tries = 0 AND right = 1)"
                                         " FROM answers WHERE")
-                             + kInPeriod + byName(db) + QStringLiteral("GROUP BY day ORDER BY day"),
+                             + kInPeriod + ofAsked(db, asked) + QStringLiteral("GROUP BY day ORDER BY day"),
                          child, period);
     while (q.next()) {
         list.append({QDate::fromString(q.value(0).toString(), Qt::ISODate), q.value(1).toInt(), q.value(2).toInt(),

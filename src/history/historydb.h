@@ -105,14 +105,21 @@ struct Day
 // practice's answers), their sounds with the short vowels, or to find them
 // in words.
 enum class Asked { Names, Sounds, Words };
+inline constexpr std::array<Asked, 3> kEveryAsked{Asked::Names, Asked::Sounds, Asked::Words};
 
-// The report's figures are of the letters by name, but for the letter map,
-// which shows any of the three.
+// The report's figures, each of the answers of one kind (a mode a later
+// program adds is of none).
 std::array<LetterScore, 28> letterScores(QSqlDatabase db, int child, const Period &period,
                                          Asked asked = Asked::Names);
+// The letters' sounds, each letter's apart by its vowel: [letter 0 ... 27]
+// [fatha, kasra, damma]. An answer kept before the vowel was has none, and
+// counts in the letter's score alone.
+using SyllableScores = std::array<std::array<LetterScore, 3>, 28>;
+SyllableScores syllableScores(QSqlDatabase db, int child, const Period &period);
 // Wrong answers by letter asked and letter clicked, the most frequent first.
-QList<Confusion> confusions(QSqlDatabase db, int child, const Period &period);
-QList<Day> days(QSqlDatabase db, int child, const Period &period);
+QList<Confusion> confusions(QSqlDatabase db, int child, const Period &period, Asked asked = Asked::Names);
+// The days played in the period, oldest first.
+QList<Day> days(QSqlDatabase db, int child, const Period &period, Asked asked = Asked::Names);
 int answerCount(QSqlDatabase db, int child, const Period &period, Asked asked = Asked::Names);
 
 // Every answer of a child, oldest first, of the modes this program knows.

@@ -172,6 +172,20 @@ QString currentLanguage()
     return installed().code;
 }
 
+QStringList everyTranslation(const char *context, const char *source)
+{
+    QStringList found{QString::fromUtf8(source)};
+    for (const QString &code : languages()) {
+        QTranslator catalog;
+        if (!catalog.load(QStringLiteral("huroof_") + code, kCatalogs))
+            continue;
+        const QString translated = catalog.translate(context, source);
+        if (!translated.isEmpty() && !found.contains(translated))
+            found << translated;
+    }
+    return found;
+}
+
 } // namespace i18n
 
 // Qt turns the application right to left when the catalog translates this

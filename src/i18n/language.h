@@ -56,4 +56,8 @@ void useLanguage(const QString &code, QtTexts qt = QtTexts::Too);
 // The language in use: "en" until useLanguage() says otherwise.
 QString currentLanguage();
 
+// A text of the code in every language there is a catalog for, the code's
+// own among them: to know a text a program in another language wrote.
+QStringList everyTranslation(const char *context, const char *source);
+
 } // namespace i18n

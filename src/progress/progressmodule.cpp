@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QTabBar>
 
 extern "C" Q_DECL_EXPORT int huroofProgressWindow()
 {
@@ -23,6 +24,8 @@ extern "C" Q_DECL_EXPORT int huroofProgressWindow()
             }});
         if (const auto *old = qobject_cast<ProgressWindow *>(replaced)) {
             window->periodList()->setCurrentIndex(old->periodList()->currentIndex());
+            // On the page the language was chosen on.
+            window->pageTabs()->setCurrentIndex(old->pageTabs()->currentIndex());
             const int child = window->reportList()->findData(old->reportList()->currentData());
             if (child >= 0)
                 window->reportList()->setCurrentIndex(child);

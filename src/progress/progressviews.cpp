@@ -1,6 +1,7 @@
 #include "progressviews.h"
 
 #include "shell/letters.h"
+#include "sounds/syllables.h"
 #include "ui/design.h"
 #include "ui/look.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kCell = 52;      // a letter of the letter map, in pixels
 constexpr int kGap = 6;
-constexpr int kSquare = 36;    // a square of the confusion map
+constexpr int kSquare = 32;    // a square of the confusion map
 constexpr int kHeader = 36;    // its letters along the edges
 constexpr int kAxisTitle = 26; // the names of its axes
 
@@ -27,6 +28,7 @@ constexpr int kMostLetters = 8; // rows, and columns, of the confusion map
 const QColor kNotAsked(0xe0, 0xe0, 0xe0);
 const QColor kKnownColour(0x1f, 0x5f, 0x1f);
 constexpr int kMark = 11; // the tick of a known letter, clear of the counts
+constexpr int kSyllableHeight = 11; // a letter's sound, under it
 
 QString axisAsked()
 {
@@ -150,6 +152,12 @@ void LetterMap::setScores(const std::array<history::LetterScore, 28> &scores)
     describe();
 }
 
+void LetterMap::setSyllableScores(const std::optional<history::SyllableScores> &scores)
+{
+    m_syllables = scores;
+    describe();
+}
+
 void LetterMap::setKnown(const std::bitset<28> &known)
 {
     m_known = known;
@@ -171,6 +179,16 @@ void LetterMap::describe()
             continue;
         if (m_known.test(std::size_t(k)))
             letter = tr("%1, known", "a letter's description, of a letter practice calls known").arg(letter);
+        if (m_syllables) {
+            for (int v = 0; v < 3; ++v) {
+                const history::LetterScore &heard = (*m_syllables)[std::size_t(k)][std::size_t(v)];
+                if (heard.firstTries > 0)
+                    letter += tr(", %1: %2 of %3", "a letter's sound: its first tries right, of all its first tries")
+                                  .arg(syllableText({k, Syllable::Vowel(v)}))
+                                  .arg(heard.firstTryRight)
+                                  .arg(heard.firstTries);
+            }
+        }
         described << letter;
     }
     setAccessibleDescription(described.join(tr(", ", "between the letters' descriptions")));
@@ -185,6 +203,21 @@ QString LetterMap::toolTipOf(int k) const
                                                   .arg(s.firstTryRight)
                                                   .arg(s.firstTries)
                                             : tr("Not asked in this period");
+    // Of the sounds, each of the three; known is said of the names.
+    if (m_syllables) {
+        QStringList lines{period};
+        for (int v = 0; v < 3; ++v) {
+            const history::LetterScore &heard = (*m_syllables)[std::size_t(k)][std::size_t(v)];
+            const QString syllable = inSentence(syllableText({k, Syllable::Vowel(v)}), layoutDirection());
+            lines << (heard.firstTries > 0 ? tr("%1: right on the first try %2 of %3",
+                                                "a letter's sound: its first tries right, of its first tries")
+                                                 .arg(syllable)
+                                                 .arg(heard.firstTryRight)
+                                                 .arg(heard.firstTries)
+                                           : tr("%1: not asked in this period", "a letter's sound").arg(syllable));
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
     // Known in practice's own meaning, whatever the period shows.
     const QString known = m_known.test(std::size_t(k))
         ? tr("Known: found on the first try after a day or more away, twice")
@@ -225,6 +258,30 @@ QRect LetterMap::cellOf(int k) const
     return {width() - 1 - (column + 1) * kCell - column * kGap, 1 + row * (kCell + kGap), kCell, kCell};
 }
 
+QRect LetterMap::syllableCellOf(int k, int v) const
+{
+    if (!m_syllables)
+        return {};
+    // In a row along the letter's foot, from the right as the syllables
+    // are read: fatha, kasra, damma.
+    const QRect letter = cellOf(k);
+    constexpr int kEdge = 3;
+    constexpr int kBetween = 2;
+    const int width = (letter.width() - 2 * kEdge - 2 * kBetween) / 3;
+    const int right = letter.right() - kEdge - v * (width + kBetween);
+    return {right - width + 1, letter.bottom() - kEdge - kSyllableHeight + 1, width, kSyllableHeight};
+}
+
+QColor LetterMap::colourOf(int k, int v) const
+{
+    if (!m_syllables)
+        return {};
+    const history::LetterScore &s = (*m_syllables).at(std::size_t(k)).at(std::size_t(v));
+    if (s.firstTries == 0)
+        return kNotAsked;
+    return shareColour(double(s.firstTryRight) / s.firstTries);
+}
+
 QColor LetterMap::colourOf(int k) const
 {
     const history::LetterScore &s = m_scores.at(std::size_t(k));
@@ -246,7 +303,14 @@ void LetterMap::paintEvent(QPaintEvent *)
         p.setPen(Qt::black);
         p.setFont(glyphFont);
         p.drawText(r.adjusted(0, -8, 0, -8), Qt::AlignCenter, letterGlyph(k));
-        if (s.firstTries > 0) {
+        if (m_syllables) {
+            for (int v = 0; v < 3; ++v) {
+                const QRect syllable = syllableCellOf(k, v);
+                p.fillRect(syllable, colourOf(k, v));
+                p.setPen(QColor(0x60, 0x60, 0x60));
+                p.drawRect(syllable.adjusted(0, 0, -1, -1));
+            }
+        } else if (s.firstTries > 0) {
             p.setFont(countFont);
             p.drawText(r.adjusted(0, 0, 0, -1), Qt::AlignHCenter | Qt::AlignBottom,
                        QStringLiteral("%1/%2").arg(s.firstTryRight).arg(s.firstTries));

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bitset>
+#include <optional>
 
 class QLocale;
 class QPainter;
@@ -23,19 +24,28 @@ QFont mapLetterFont();
 // letters practice calls known (recalled after a day away, twice) carry a
 // tick, whatever their colour: a letter can be right every time today and
 // not be known yet. Flat squares, for reading, not for pressing; hovering
-// one says both in words.
+// one says both in words. Of the letters' sounds, each letter shows under
+// it its three sounds (بَ بِ بُ from the right), each coloured alike, in
+// place of its counts.
 class LetterMap : public QWidget
 {
     Q_OBJECT
 public:
     explicit LetterMap(QWidget *parent = nullptr);
     void setScores(const std::array<history::LetterScore, 28> &scores);
+    // Each letter's sounds apart; no value: the map is not of the sounds.
+    void setSyllableScores(const std::optional<history::SyllableScores> &scores);
     // The letters practice calls known, bit k for letter k (0 ... 27).
     void setKnown(const std::bitset<28> &known);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
-    // The colour letter k (0 ... 27) is drawn in; for tests.
+    // The colour letter k (0 ... 27) is drawn in, and its sound with the
+    // vowel v (0 fatha, 1 kasra, 2 damma); for tests.
     QColor colourOf(int k) const;
+    QColor colourOf(int k, int v) const;
+    // Where letter k's sound with the vowel v is drawn; empty where the map
+    // is not of the sounds.
+    QRect syllableCellOf(int k, int v) const;
     bool marksKnown(int k) const { return m_known.test(std::size_t(k)); }
     // Where letter k is drawn, and what hovering it shows.
     QRect cellOf(int k) const;
@@ -48,6 +58,7 @@ protected:
 private:
     void describe();
     std::array<history::LetterScore, 28> m_scores{};
+    std::optional<history::SyllableScores> m_syllables;
     std::bitset<28> m_known;
 };
 

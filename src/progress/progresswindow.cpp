@@ -1,23 +1,27 @@
 #include "progresswindow.h"
 
 #include "history/exportfile.h"
+#include "i18n/language.h"
 #include "i18n/languagechoice.h"
 #include "practice/fromhistory.h"
 #include "practice/scheduler.h"
 #include "progress/progressviews.h"
 #include "shell/letters.h"
+#include "sounds/syllables.h"
 #include "ui/look.h"
 #include "ui/design.h"
 #include "ui/flowlayout.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
+#include <QStackedBarSeries>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,7 +36,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTimer>
 #include <QTextDocumentFragment>
 #include <QScrollArea>
@@ -45,6 +48,21 @@
 #include <optional>
 
 namespace {
+
+// The first child's name until a grown-up names a child: the store keeps it
+// in the language of the program's first start; a window shows it in its
+// own. A child a grown-up named keeps its name.
+QString defaultChildName()
+{
+    return QCoreApplication::translate("History", "My child");
+}
+
+QString shownName(const history::Child &child)
+{
+    if (child.id == history::kDefaultChild && i18n::everyTranslation("History", "My child").contains(child.name))
+        return defaultChildName();
+    return child.name;
+}
 
 // A group with a title over its content.
 QGroupBox *group(const QString &title, QWidget *parent)
@@ -79,19 +97,39 @@ QWidget *named(QLabel *name, QWidget *field, QWidget *parent)
 
 // The daily chart asks for a height where its labels read, and takes the
 // height the window leaves it: the rest keeps its place above the fold.
+constexpr int kChartHeight = 136;
+
 class DailyChart : public QChartView
 {
 public:
     using QChartView::QChartView;
-    QSize sizeHint() const override { return {QChartView::sizeHint().width(), 150}; }
+    QSize sizeHint() const override { return {QChartView::sizeHint().width(), kChartHeight}; }
 };
 
 // Room for a window manager's frame (a title bar, borders) around the
 // window: the window is sized before it has one.
 const QSize kFrame(16, 40);
 
-const QColor kAnswersColour(0x6b, 0x9b, 0xd1);
+// The answers of each kind in the daily chart, by history::Asked: apart
+// from each other and from the share's green line.
+const std::array<QColor, 3> kAnswersColour{QColor(0x6b, 0x9b, 0xd1), QColor(0xf0, 0xa3, 0x5e),
+                                           QColor(0xb4, 0x8a, 0xd6)};
 const QColor kShareColour(0x1f, 0x7a, 0x1f);
+
+// What each kind of answer is, in the words of the choices that show one
+// kind (the letter map, the mix-ups).
+QString kindShown(history::Asked asked)
+{
+    switch (asked) {
+    case history::Asked::Names:
+        break;
+    case history::Asked::Sounds:
+        return ProgressWindow::tr("Their sounds with the short vowels");
+    case history::Asked::Words:
+        return ProgressWindow::tr("The letters in words");
+    }
+    return ProgressWindow::tr("The letters' names");
+}
 
 } // namespace
 
@@ -168,15 +206,34 @@ ProgressWindow::ProgressWindow(ProgressServices services, QWidget *parent)
     m_message->hide();
     outer->addWidget(m_message);
 
+    // The report, the practice plan and the settings, a page each, named
+    // in a row of tabs; before a child has played, a page of its own says
+    // what will show, with the settings under it (a parent's first visit is
+    // when the language and the full screen are chosen). Each page scrolls
+    // only where the screen is too small for it, and never sideways.
+    m_pageBar = new QTabBar(this);
+    m_pageBar->setDocumentMode(true);
+    m_pageBar->setDrawBase(true);
+    m_pageBar->setExpanding(false);
+    m_pageBar->setUsesScrollButtons(false);
+    m_pageBar->addTab(tr("Report", "the page of the letters found, mixed up, and the days"));
+    m_pageBar->addTab(tr("Practice plan"));
+    m_pageBar->addTab(tr("Settings"));
+    m_pageBar->setAccessibleName(tr("Pages"));
+    outer->addWidget(m_pageBar);
     m_pages = new QStackedWidget(this);
-    // Before a child has played: what will show here, and the settings
-    // (a parent's first visit is when the language and the full screen are
-    // chosen). Scrolls, as the report does, only where the screen is too
-    // small for it.
-    m_emptyScroll = new QScrollArea(m_pages);
-    m_emptyScroll->setWidgetResizable(true);
-    m_emptyScroll->setFrameShape(QFrame::NoFrame);
-    m_emptyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A page's words wrap to the width it has: it is as high as they need
+    // at that width, not as high as they would be at the narrowest.
+    const auto heightForWidth = [](QWidget *page) { page->setMinimumHeight(1); };
+    const auto scrollArea = [this] {
+        auto *area = new QScrollArea(m_pages);
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_pages->addWidget(area);
+        return area;
+    };
+    m_emptyScroll = scrollArea();
     m_emptyPage = new QWidget(m_emptyScroll);
     auto *emptyRows = new QVBoxLayout(m_emptyPage);
     m_empty = new QLabel(m_emptyPage);
@@ -188,17 +245,13 @@ ProgressWindow::ProgressWindow(ProgressServices services, QWidget *parent)
     emptyRows->addStretch(1);
     m_emptySettings = group(tr("Settings"), m_emptyPage);
     emptyRows->addWidget(m_emptySettings);
+    heightForWidth(m_emptyPage);
     m_emptyScroll->setWidget(m_emptyPage);
-    m_pages->addWidget(m_emptyScroll);
 
-    // Scrolls only where the screen is too small for it all.
-    m_scroll = new QScrollArea(m_pages);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    // It never scrolls sideways: where the report's two columns are wider
-    // than the window, they stand one above the other.
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->viewport()->installEventFilter(this);
+    // Where the report's two columns are wider than the window, they stand
+    // one above the other.
+    m_scroll = scrollArea();
+    m_scroll->installEventFilter(this);
     auto *content = new QWidget(m_scroll);
     m_columns = new QBoxLayout(QBoxLayout::LeftToRight, content);
     m_columns->setContentsMargins(0, 0, 0, 0);
@@ -207,52 +260,54 @@ ProgressWindow::ProgressWindow(ProgressServices services, QWidget *parent)
     m_letters = new LetterMap(letters);
     // At its own size where reading starts, in any language; what it draws
     // is the board as the child sees it. Beside it where there is room (no
-    // more height asked of a laptop's screen), else under it: what it shows.
-    auto *mapRow = new FlowLayout(nullptr, 16);
-    mapRow->addWidget(m_letters);
-    auto *choice = new QWidget(letters);
+    // more height asked of a laptop's screen), else under it: what it shows,
+    // and what its numbers and colours say.
+    m_mapRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_mapRow->setSpacing(16);
+    m_mapRow->addWidget(m_letters, 0, Qt::AlignTop);
+    auto *choice = m_mapSide = new QWidget(letters);
     auto *mapChoices = new QVBoxLayout(choice);
     mapChoices->setContentsMargins(0, 0, 0, 0);
     mapChoices->addWidget(new QLabel(tr("The map shows:"), choice));
     m_mapOf = new QButtonGroup(choice);
-    const std::array<std::pair<history::Asked, QString>, 3> asked{{
-        {history::Asked::Names, tr("The letters' names")},
-        {history::Asked::Sounds, tr("Their sounds with the short vowels")},
-        {history::Asked::Words, tr("The letters in words")},
-    }};
-    for (const auto &[what, text] : asked) {
-        auto *button = new QRadioButton(text, choice);
+    for (const history::Asked what : history::kEveryAsked) {
+        auto *button = new QRadioButton(kindShown(what), choice);
         m_mapOf->addButton(button, int(what));
         mapChoices->addWidget(button);
     }
     m_mapOf->button(int(history::Asked::Names))->setChecked(true);
     connect(m_mapOf, &QButtonGroup::idClicked, this, [this] { fillMap(); });
-    mapRow->addWidget(choice);
-    static_cast<QVBoxLayout *>(letters->layout())->addLayout(mapRow);
-    letters->layout()->addWidget(
-        note(tr("Under each letter: times answered right on the first try / times asked."), letters));
+    mapChoices->addSpacing(8);
+    m_mapNote = note(QString(), choice);
+    mapChoices->addWidget(m_mapNote);
     // The colours answer the question over the map; "known" is practice's
     // word alone (see fillPlan()), shown by the tick.
     auto *legend = new FlowLayout(nullptr, 12);
-    legend->addWidget(swatch(shareColour(1.0), tr("Every time", "found on the first try"), letters));
-    legend->addWidget(swatch(shareColour(0.5), tr("Sometimes", "found on the first try"), letters));
-    legend->addWidget(swatch(shareColour(0.0), tr("Never", "found on the first try"), letters));
-    legend->addWidget(swatch(QColor(0xe0, 0xe0, 0xe0), tr("Not asked"), letters));
-    QWidget *known = knownMarkSwatch(tr("Known", "a letter practice calls known"), letters);
+    legend->addWidget(swatch(shareColour(1.0), tr("Every time", "found on the first try"), choice));
+    legend->addWidget(swatch(shareColour(0.5), tr("Sometimes", "found on the first try"), choice));
+    legend->addWidget(swatch(shareColour(0.0), tr("Never", "found on the first try"), choice));
+    legend->addWidget(swatch(QColor(0xe0, 0xe0, 0xe0), tr("Not asked"), choice));
+    QWidget *known = knownMarkSwatch(tr("Known", "a letter practice calls known"), choice);
     known->setToolTip(tr("Known: found on the first try after a day or more away, twice, with no miss since"));
     legend->addWidget(known);
-    static_cast<QVBoxLayout *>(letters->layout())->addLayout(legend);
-    static_cast<QVBoxLayout *>(letters->layout())->addStretch(1);
+    mapChoices->addLayout(legend);
+    mapChoices->addStretch(1);
+    m_mapRow->addWidget(choice, 1);
+    static_cast<QVBoxLayout *>(letters->layout())->addLayout(m_mapRow);
 
-    // Beside the letters, two pages: the letters confused, and what
-    // practice does next.
-    auto *side = m_side = new QTabWidget(content);
-    // Every tab in view: the pages beside the letters take the room their
-    // names need.
-    side->setUsesScrollButtons(false);
-    auto *confusion = new QWidget(side);
-    new QVBoxLayout(confusion);
-    side->addTab(confusion, tr("Letters mixed up"));
+    // Beside the letters, the letters mixed up, of one kind of answer at a
+    // time: a sound or a word asks something else of a letter than its
+    // name does.
+    auto *confusion = m_confusionGroup = group(tr("Letters mixed up"), content);
+    m_confusionOf = new QComboBox(confusion);
+    for (const history::Asked what : history::kEveryAsked)
+        m_confusionOf->addItem(kindShown(what), int(what));
+    m_confusionOf->setAccessibleName(tr("The answers whose mix-ups are shown"));
+    auto *confusionOfLabel = new QLabel(tr("Mix-ups of:"), confusion);
+    confusionOfLabel->setBuddy(m_confusionOf);
+    auto *confusionChoice = new FlowLayout(nullptr, 8);
+    confusionChoice->addWidget(named(confusionOfLabel, m_confusionOf, confusion));
+    static_cast<QVBoxLayout *>(confusion->layout())->addLayout(confusionChoice);
     m_confusionText = new QLabel(confusion);
     m_confusionText->setWordWrap(true);
     m_confusionText->setAccessibleName(tr("The letters most mixed up"));
@@ -270,43 +325,66 @@ ProgressWindow::ProgressWindow(ProgressServices services, QWidget *parent)
     // mirrored once more by a right-to-left window it would lose its right
     // axis.
     m_chart->setLayoutDirection(Qt::LeftToRight);
-    m_chart->setMinimumSize(320, 150);
+    m_chart->setMinimumSize(320, kChartHeight);
     m_chart->setAccessibleName(tr("Answers each day"));
     daily->layout()->addWidget(m_chart);
-    // The chart's own legend puts its markers on the wrong side of right-
-    // to-left words; this one keeps each beside its words. The count's axis
-    // stands where reading starts (see fillChart()).
+    // Every answer counts, each kind in a colour of its own. The chart's own
+    // legend puts its markers on the wrong side of right-to-left words; this
+    // one keeps each beside its words. The count's axis stands where reading
+    // starts (see fillChart()).
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    m_today->setWordWrap(true);
+    daily->layout()->addWidget(m_today);
     auto *chartLegend = new FlowLayout(nullptr, 16);
-    chartLegend->addWidget(m_today);
-    chartLegend->addWidget(
-        swatch(kAnswersColour, rightToLeft ? tr("Number of answers (right axis)") : tr("Number of answers (left axis)"), daily));
+    chartLegend->addWidget(new QLabel(rightToLeft ? tr("Answers (right axis):") : tr("Answers (left axis):"), daily));
+    const std::array<std::pair<QString, QString>, 3> kinds{{
+        {tr("names", "answers to a letter asked by its name, in the chart's legend"),
+         tr("The contest and practice: a letter asked by its name")},
+        {tr("sounds", "answers to a letter asked by its sound, in the chart's legend"),
+         tr("The letters' sounds: a letter asked by its sound with a short vowel")},
+        {tr("words", "answers to a letter asked in a word, in the chart's legend"),
+         tr("The letter in a word: a letter to find in a word")},
+    }};
+    for (const history::Asked what : history::kEveryAsked) {
+        QWidget *item = swatch(kAnswersColour[std::size_t(what)], kinds[std::size_t(what)].first, daily);
+        item->setToolTip(kinds[std::size_t(what)].second);
+        chartLegend->addWidget(item);
+    }
     chartLegend->addWidget(swatch(kShareColour,
                                   rightToLeft ? tr("Right on the first try, % (left axis)")
                                               : tr("Right on the first try, % (right axis)"),
                                   daily));
     static_cast<QVBoxLayout *>(daily->layout())->addLayout(chartLegend);
 
+    auto *left = new QWidget(content);
+    auto *leftRows = new QVBoxLayout(left);
+    leftRows->setContentsMargins(0, 0, 0, 0);
+    leftRows->addWidget(letters);
+    leftRows->addWidget(daily, 1);
+    m_columns->addWidget(left, 1);
+    m_columns->addWidget(confusion);
+    heightForWidth(content);
+    m_scroll->setWidget(content);
+
     // What practice does next for this child, and why: from the same
-    // answers, by the same rules as the child's window.
-    auto *plan = new QWidget(side);
-    new QVBoxLayout(plan);
-    side->addTab(plan, tr("Practice plan"));
-    // Its words scroll on their own where a busy week makes them longer than
-    // the page: the window keeps its size, and the order of new letters
-    // stays in view under them.
-    auto *planScroll = new QScrollArea(plan);
-    planScroll->setWidgetResizable(true);
-    planScroll->setFrameShape(QFrame::NoFrame);
-    planScroll->viewport()->setAutoFillBackground(false);
-    m_plan = new QLabel(planScroll);
-    m_plan->setWordWrap(true);
-    m_plan->setTextFormat(Qt::RichText);
-    m_plan->setAlignment(Qt::AlignTop);
-    m_plan->setAccessibleName(tr("Practice plan"));
-    planScroll->setWidget(m_plan);
-    m_plan->setAutoFillBackground(false);
-    static_cast<QVBoxLayout *>(plan->layout())->addWidget(planScroll, 1);
+    // answers, by the same rules as the child's window. The letters being
+    // learnt beside the rest where there is room, as two columns of a page.
+    m_planScroll = scrollArea();
+    m_planScroll->installEventFilter(this);
+    auto *plan = new QWidget(m_planScroll);
+    auto *planRows = new QVBoxLayout(plan);
+    planRows->setContentsMargins(0, 8, 0, 0);
+    m_planColumns = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_planColumns->setSpacing(24);
+    for (QLabel **column : {&m_planLearning, &m_plan}) {
+        *column = new QLabel(plan);
+        (*column)->setWordWrap(true);
+        (*column)->setTextFormat(Qt::RichText);
+        (*column)->setAlignment(Qt::AlignTop);
+        (*column)->setAccessibleName(tr("Practice plan"));
+        m_planColumns->addWidget(*column, 1);
+    }
+    planRows->addLayout(m_planColumns);
     auto *order = new QHBoxLayout;
     auto *orderLabel = new QLabel(tr("New letters:"), plan);
     m_newLetters = new QComboBox(plan);
@@ -316,13 +394,20 @@ ProgressWindow::ProgressWindow(ProgressServices services, QWidget *parent)
     order->addWidget(orderLabel);
     order->addWidget(m_newLetters);
     order->addStretch(1);
-    static_cast<QVBoxLayout *>(plan->layout())->addLayout(order);
+    planRows->addSpacing(12);
+    planRows->addLayout(order);
+    planRows->addStretch(1);
+    heightForWidth(plan);
+    m_planScroll->setWidget(plan);
 
     // The grown-ups' settings: the child's window's full screen, and the
     // language of these windows.
-    auto *settings = m_settings = new QWidget(side);
+    m_settingsScroll = scrollArea();
+    m_settingsPage = new QWidget(m_settingsScroll);
+    new QVBoxLayout(m_settingsPage);
+    auto *settings = m_settings = new QWidget(m_settingsPage);
     auto *settingsRows = new QVBoxLayout(settings);
-    side->addTab(settings, tr("Settings"));
+    settingsRows->setContentsMargins(0, 0, 0, 0);
     settingsRows->addWidget(m_fullScreen);
     settingsRows->addWidget(note(m_fullScreen->toolTip(), settings));
     settingsRows->addSpacing(12);
@@ -332,16 +417,10 @@ ProgressWindow::ProgressWindow(ProgressServices services, QWidget *parent)
     languageRow->addStretch(1);
     settingsRows->addLayout(languageRow);
     settingsRows->addStretch(1);
-
-    auto *left = new QWidget(content);
-    auto *leftRows = new QVBoxLayout(left);
-    leftRows->setContentsMargins(0, 0, 0, 0);
-    leftRows->addWidget(letters);
-    leftRows->addWidget(daily, 1);
-    m_columns->addWidget(left, 1);
-    m_columns->addWidget(side);
-    m_scroll->setWidget(content);
-    m_pages->addWidget(m_scroll);
+    m_settingsPage->layout()->addWidget(settings);
+    heightForWidth(m_settingsPage);
+    m_settingsScroll->setWidget(m_settingsPage);
+    connect(m_pageBar, &QTabBar::currentChanged, this, [this] { showPage(tabPage()); });
     outer->addWidget(m_pages, 1);
 
     const history::Opened opened = history::open(m_services.historyPath, m_connection);
@@ -370,6 +449,9 @@ ProgressWindow::ProgressWindow(ProgressServices services, QWidget *parent)
     connect(m_newChild, &QLineEdit::returnPressed, this, &ProgressWindow::addChild);
     connect(m_export, &QPushButton::clicked, this, &ProgressWindow::exportHistory);
     connect(m_newLetters, &QComboBox::activated, this, &ProgressWindow::newLettersChosen);
+    connect(m_confusionOf, &QComboBox::currentIndexChanged, this, [this] {
+        fillConfusions(m_report->currentData().isValid() ? m_report->currentData().toInt() : history::kDefaultChild);
+    });
     refresh();
     fitToScreen();
 }
@@ -383,8 +465,9 @@ void ProgressWindow::fitToScreen()
 {
     // Everything in view where the screen has room for it; never larger
     // than the screen's free area less a window frame, where it scrolls
-    // down (never sideways: see arrangeColumns()).
-    showPage(m_scroll);
+    // down (never sideways: see arrangeColumns()). Sized for the report,
+    // even before there is one.
+    showPage(tabPage());
     // Before the window is first shown, its layouts keep the sizes their
     // parts had before the history was read.
     for (QWidget *part : findChildren<QWidget *>())
@@ -416,15 +499,25 @@ void ProgressWindow::widenToAvoidScrolling(QSize room)
 
 int ProgressWindow::neededHeight()
 {
-    // The window's height less the scroll area's, plus what the content of
-    // the page shown needs at the width it has. Laid out here: a window not
-    // shown yet lays out its parts only when it shows.
+    // The window's height less the pages', plus what the tallest page needs
+    // at the width it has: the window keeps its size from page to page.
+    // Laid out here: a window not shown yet lays out its parts only when it
+    // shows.
     layout()->setGeometry(rect());
     const int width = m_pages->width();
     arrangeColumns(width);
-    QWidget *inside = (showsEmptyState() ? m_emptyScroll : m_scroll)->widget();
-    inside->layout()->invalidate();
-    const int content = inside->hasHeightForWidth() ? inside->heightForWidth(width) : inside->sizeHint().height();
+    arrangePlan(width);
+    int content = 0;
+    const QList<QWidget *> pages = showsEmptyState() ? QList<QWidget *>{m_emptyPage}
+                                                     : QList<QWidget *>{m_scroll->widget(), m_planScroll->widget(),
+                                                                        m_settingsPage};
+    // At the width a scroll bar would leave: a scroll area that once showed
+    // its bar keeps it unless the page fits beside it.
+    for (QWidget *inside : pages) {
+        inside->layout()->invalidate();
+        content = std::max(content, inside->hasHeightForWidth() ? inside->heightForWidth(roomInPage(width))
+                                                                : inside->sizeHint().height());
+    }
     return height() - m_pages->height() + content;
 }
 
@@ -463,8 +556,10 @@ void ProgressWindow::fitToFrame()
 
 bool ProgressWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize && watched == m_scroll->viewport())
+    if (event->type() == QEvent::Resize && watched == m_scroll)
         arrangeColumns(static_cast<QResizeEvent *>(event)->size().width());
+    if (event->type() == QEvent::Resize && watched == m_planScroll)
+        arrangePlan(static_cast<QResizeEvent *>(event)->size().width());
     return QWidget::eventFilter(watched, event);
 }
 
@@ -472,26 +567,54 @@ int ProgressWindow::sideWidth() const
 {
     // One width whoever's report is shown, so that nothing moves sideways
     // when another child is chosen: the widest the confusion map can be,
-    // every tab's name, the settings.
-    const QMargins page = m_confusion->parentWidget()->layout()->contentsMargins();
-    const int map = m_confusion->widestWidth() + page.left() + page.right();
-    const int frame = m_side->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_side) * 2 + 4;
-    return std::max({map + frame, m_side->tabBar()->sizeHint().width() + frame, m_settings->minimumSizeHint().width() + frame});
+    // its title and its choice.
+    const QMargins inside = m_confusionGroup->layout()->contentsMargins();
+    const int frame = m_confusionGroup->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_confusionGroup) * 2
+        + inside.left() + inside.right();
+    const int title = m_confusionGroup->fontMetrics().horizontalAdvance(m_confusionGroup->title()) + 16;
+    const int choice = m_confusionOf->parentWidget()->sizeHint().width();
+    return std::max({m_confusion->widestWidth(), title, choice}) + frame;
 }
 
-void ProgressWindow::arrangeColumns(int width)
+int ProgressWindow::roomInPage(int pageWidth) const
 {
+    // Less a scroll bar's width, whether it shows or not: what is beside
+    // what must not change as it comes and goes, or a page that fits would
+    // scroll for having scrolled.
+    return pageWidth - m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+}
+
+void ProgressWindow::arrangeColumns(int pageWidth)
+{
+    const int width = roomInPage(pageWidth);
     const int side = sideWidth();
-    const int both = m_columns->itemAt(0)->widget()->minimumSizeHint().width() + m_columns->spacing() + side;
+    // What the letter map shows, beside it where the report's left column
+    // leaves room for it in both columns' company.
+    const QMargins box = m_letters->parentWidget()->layout()->contentsMargins();
+    const int map = m_letters->sizeHint().width() + m_mapRow->spacing() + m_mapSide->minimumSizeHint().width()
+        + box.left() + box.right() + 4;
+    const int both = map + m_columns->spacing() + side;
     if (width >= both) {
         // Mirrored in a right-to-left window: the letters where reading starts.
         m_columns->setDirection(QBoxLayout::LeftToRight);
-        m_side->setFixedWidth(side);
+        m_confusionGroup->setFixedWidth(side);
     } else {
         m_columns->setDirection(QBoxLayout::TopToBottom);
-        m_side->setMinimumWidth(0);
-        m_side->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_confusionGroup->setMinimumWidth(0);
+        m_confusionGroup->setMaximumWidth(QWIDGETSIZE_MAX);
     }
+    const int left = showsColumns() ? width - m_columns->spacing() - side : width;
+    m_mapRow->setDirection(left >= map ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+void ProgressWindow::arrangePlan(int pageWidth)
+{
+    const int width = roomInPage(pageWidth);
+    // Two columns where each has room for a line of a letter being learnt
+    // and why, else one above the other.
+    const int column = m_plan->fontMetrics().averageCharWidth() * 40;
+    m_planColumns->setDirection(width >= 2 * column + m_planColumns->spacing() ? QBoxLayout::LeftToRight
+                                                                              : QBoxLayout::TopToBottom);
 }
 
 bool ProgressWindow::showsColumns() const
@@ -535,8 +658,8 @@ void ProgressWindow::fillChildren()
             return;
         const int current = history::currentChild(db());
         for (const history::Child &child : history::children(db())) {
-            m_player->addItem(child.name, child.id);
-            m_report->addItem(child.name, child.id);
+            m_player->addItem(shownName(child), child.id);
+            m_report->addItem(shownName(child), child.id);
             if (child.id == current)
                 m_player->setCurrentIndex(m_player->count() - 1);
         }
@@ -550,7 +673,9 @@ void ProgressWindow::fillChildren()
 void ProgressWindow::addChild()
 {
     const QString name = m_newChild->text().simplified();
-    const std::optional<int> id = history::addChild(db(), name);
+    // The first child's name, as this window says it, names the first child.
+    const std::optional<int> id = name == defaultChildName() ? std::optional(history::kDefaultChild)
+                                                             : history::addChild(db(), name);
     if (!id)
         return;
     m_newChild->clear();
@@ -593,19 +718,29 @@ history::Period ProgressWindow::period() const
     return {};
 }
 
+QWidget *ProgressWindow::tabPage() const
+{
+    switch (m_pageBar->currentIndex()) {
+    case 1:
+        return m_planScroll;
+    case 2:
+        return m_settingsScroll;
+    default:
+        return m_scroll;
+    }
+}
+
 void ProgressWindow::showPage(QWidget *page)
 {
     // The settings go where they can be reached: a page of their own beside
-    // the report, or under the words of a report not there yet.
+    // the report's, or under the words of a report not there yet.
     const bool empty = page == m_emptyScroll;
-    const int tab = m_side->indexOf(m_settings);
-    if (empty && tab >= 0) {
-        m_side->removeTab(tab);
-        m_emptySettings->layout()->addWidget(m_settings);
+    QWidget *home = empty ? m_emptySettings : m_settingsPage;
+    if (m_settings->parentWidget() != home) {
+        home->layout()->addWidget(m_settings);
         m_settings->show();
-    } else if (!empty && tab < 0) {
-        m_side->addTab(m_settings, tr("Settings"));
     }
+    m_pageBar->setHidden(empty);
     m_pages->setCurrentWidget(page);
 }
 
@@ -620,7 +755,7 @@ void ProgressWindow::refresh()
     // or looked for them in words has a map to show.
     const auto answered = [&](history::Asked asked) { return history::answerCount(db(), child, {}, asked) > 0; };
     std::optional<history::Asked> firstAnswered;
-    for (const history::Asked asked : {history::Asked::Names, history::Asked::Sounds, history::Asked::Words}) {
+    for (const history::Asked asked : history::kEveryAsked) {
         if (m_open && answered(asked)) {
             firstAnswered = asked;
             break;
@@ -638,12 +773,28 @@ void ProgressWindow::refresh()
         m_segments.clear();
         return;
     }
-    showPage(m_scroll);
-    // A map of what the child was never asked is all grey: it opens on what
-    // the child has answered.
+    showPage(tabPage());
+    // A map of what the child was never asked is all grey, and so is a page
+    // of its mix-ups: each opens on what the child has answered.
     if (!answered(history::Asked(m_mapOf->checkedId())))
         m_mapOf->button(int(*firstAnswered))->setChecked(true);
-    const QList<history::Confusion> confusions = history::confusions(db(), child, p);
+    if (!answered(history::Asked(m_confusionOf->currentData().toInt()))) {
+        const QSignalBlocker quiet(m_confusionOf);
+        m_confusionOf->setCurrentIndex(m_confusionOf->findData(int(*firstAnswered)));
+    }
+    fillConfusions(child);
+    std::array<QList<history::Day>, 3> played;
+    for (const history::Asked asked : history::kEveryAsked)
+        played[std::size_t(asked)] = history::days(db(), child, p, asked);
+    fillChart(played);
+    fillPlan(child);
+    fillMap();
+}
+
+void ProgressWindow::fillConfusions(int child)
+{
+    const auto asked = history::Asked(m_confusionOf->currentData().toInt());
+    const QList<history::Confusion> confusions = history::confusions(db(), child, period(), asked);
     m_confusion->setConfusions(confusions);
     m_confusion->setVisible(!confusions.isEmpty());
     QStringList lines;
@@ -653,9 +804,6 @@ void ProgressWindow::refresh()
                           inSentence(letterGlyph(c.asked - 1), layoutDirection()));
     }
     m_confusionText->setText(lines.isEmpty() ? tr("No letters mixed up in this period.") : lines.join(QLatin1Char('\n')));
-    fillChart(history::days(db(), child, p));
-    fillPlan(child);
-    fillMap();
 }
 
 void ProgressWindow::fillMap()
@@ -663,6 +811,16 @@ void ProgressWindow::fillMap()
     const int child = m_report->currentData().isValid() ? m_report->currentData().toInt() : history::kDefaultChild;
     const auto asked = history::Asked(m_mapOf->checkedId());
     m_letters->setScores(history::letterScores(db(), child, period(), asked));
+    m_letters->setSyllableScores(asked == history::Asked::Sounds
+                                     ? std::optional(history::syllableScores(db(), child, period()))
+                                     : std::nullopt);
+    m_mapNote->setText(asked == history::Asked::Sounds
+                           ? tr("Under each letter, its sounds from the right: %1, %2, %3; hold the pointer on a "
+                                "letter for its numbers.")
+                                 .arg(inSentence(syllableText({1, Syllable::Vowel::Fatha}), layoutDirection()),
+                                      inSentence(syllableText({1, Syllable::Vowel::Kasra}), layoutDirection()),
+                                      inSentence(syllableText({1, Syllable::Vowel::Damma}), layoutDirection()))
+                           : tr("Under each letter: times answered right on the first try / times asked."));
     // Known is practice's word, of the names alone.
     m_letters->setKnown(asked == history::Asked::Names ? m_known : std::bitset<28>());
 }
@@ -732,6 +890,12 @@ public:
                                  "white-space:pre-wrap\">%3</p>")
                       .arg(m_direction, m_indent, html);
     }
+    // What the whole page is, before its first heading.
+    void lead(const QString &text)
+    {
+        m_html += QStringLiteral("<p dir=\"%1\" style=\"margin-top:0; margin-bottom:0; color:#505050\">%2</p>")
+                      .arg(m_direction, words(text));
+    }
     void note(const QString &text)
     {
         m_html += QStringLiteral("<p dir=\"%1\" style=\"margin-top:2px; margin-bottom:0; margin-%2:12px; color:#505050\">%3</p>")
@@ -782,6 +946,9 @@ void ProgressWindow::fillPlan(int child)
     m_known = plan.knownLetters;
     const Qt::LayoutDirection direction = layoutDirection();
     PlanPage page(direction);
+    PlanPage rest(direction);
+    page.lead(tr("Practice's plan, from the answers to the letters' names (the contest and practice); the letters' "
+                 "sounds and the words do not change it."));
 
     // A line for each letter that needs saying something of its own (two
     // letters clicked for each other, one line); those going well, together.
@@ -821,7 +988,7 @@ void ProgressWindow::fillPlan(int child)
         page.line(words(tr("None for now: every letter on the board is known.")));
 
     // Known letters whose recall has fallen, those longest away first.
-    page.heading(tr("To review today"));
+    rest.heading(tr("To review today"));
     std::map<int, std::vector<int>, std::greater<>> byDays;
     for (const practice::PlanEntry &e : plan.due)
         byDays[e.days].push_back(e.letter);
@@ -829,29 +996,30 @@ void ProgressWindow::fillPlan(int child)
         practice::PlanEntry e;
         e.why = Why::Due;
         e.days = days;
-        page.line(reason(e, lettersHtml(letters, direction), direction));
+        rest.line(reason(e, lettersHtml(letters, direction), direction));
     }
-    page.note(plan.due.empty() ? tr("Nothing for now: a known letter comes back here as its memory fades.")
+    rest.note(plan.due.empty() ? tr("Nothing for now: a known letter comes back here as its memory fades.")
                                : tr("Known letters whose memory has faded: practice asks them first."));
 
-    page.heading(tr("Next new letter"));
+    rest.heading(tr("Next new letter"));
     if (plan.next >= 0)
-        page.line(words(tr("%1: comes when no letter is due to be asked again and the child has been right on the "
+        rest.line(words(tr("%1: comes when no letter is due to be asked again and the child has been right on the "
                            "first try lately"))
                       .arg(letterHtml(plan.next, direction)));
     else
-        page.line(words(tr("All the letters are in practice.")));
+        rest.line(words(tr("All the letters are in practice.")));
 
-    page.heading(tr("Known letters: %n of 28", "", plan.known));
+    rest.heading(tr("Known letters: %n of 28", "", plan.known));
     std::vector<int> known;
     for (int k = 0; k < practice::kLetters; ++k) {
         if (plan.knownLetters.test(std::size_t(k)))
             known.push_back(k);
     }
-    page.line(known.empty() ? words(tr("None yet.")) : lettersHtml(known, direction));
-    page.note(tr("A letter is known once the child found it on the first try after a day or more away, twice, with "
+    rest.line(known.empty() ? words(tr("None yet.")) : lettersHtml(known, direction));
+    rest.note(tr("A letter is known once the child found it on the first try after a day or more away, twice, with "
                  "no miss since; a miss puts it back among the letters being learnt."));
-    m_plan->setText(page.html());
+    m_planLearning->setText(page.html());
+    m_plan->setText(rest.html());
 }
 
 void ProgressWindow::newLettersChosen(int index)
@@ -866,10 +1034,11 @@ void ProgressWindow::newLettersChosen(int index)
 
 QString ProgressWindow::planText() const
 {
-    return QTextDocumentFragment::fromHtml(m_plan->text()).toPlainText();
+    return QTextDocumentFragment::fromHtml(m_planLearning->text()).toPlainText() + QLatin1Char('\n')
+        + QTextDocumentFragment::fromHtml(m_plan->text()).toPlainText();
 }
 
-void ProgressWindow::fillChart(const QList<history::Day> &played)
+void ProgressWindow::fillChart(const std::array<QList<history::Day>, 3> &played)
 {
     // Every day of the period, from its first to today; a day without
     // play is there with nothing in it.
@@ -882,32 +1051,68 @@ void ProgressWindow::fillChart(const QList<history::Day> &played)
         first = last.addDays(-6);
         break;
     case Period::All:
-        for (const history::Day &d : played)
-            first = std::min(first, d.date);
+        for (const QList<history::Day> &days : played) {
+            for (const history::Day &d : days)
+                first = std::min(first, d.date);
+        }
         break;
     }
     m_days.clear();
     for (QDate d = first; d <= last; d = d.addDays(1))
-        m_days.append({d, 0, 0, 0});
-    for (const history::Day &d : played) {
-        const qint64 i = first.daysTo(d.date);
-        if (i >= 0 && i < m_days.size())
-            m_days[i] = {d.date, d.answers, d.firstTries, d.firstTryRight};
+        m_days.append({d});
+    for (const history::Asked kind : history::kEveryAsked) {
+        for (const history::Day &d : played[std::size_t(kind)]) {
+            const qint64 i = first.daysTo(d.date);
+            if (i < 0 || i >= m_days.size())
+                continue;
+            ChartDay &day = m_days[i];
+            day.answers += d.answers;
+            day.ofKind[std::size_t(kind)] += d.answers;
+            day.firstTries += d.firstTries;
+            day.firstTryRight += d.firstTryRight;
+        }
     }
 
+    // Today's answers of every kind, and of which kinds they are.
     const ChartDay &now = m_days.last();
+    QStringList kinds;
+    for (const history::Asked kind : history::kEveryAsked) {
+        const int n = now.ofKind[std::size_t(kind)];
+        if (n == 0)
+            continue;
+        switch (kind) {
+        case history::Asked::Names:
+            kinds << tr("%n name(s)", "answers to a letter asked by its name", n);
+            break;
+        case history::Asked::Sounds:
+            kinds << tr("%n sound(s)", "answers to a letter asked by its sound", n);
+            break;
+        case history::Asked::Words:
+            kinds << tr("%n word(s)", "answers to a letter asked in a word", n);
+            break;
+        }
+    }
     m_today->setText(now.answers == 0
                          ? tr("Today: not played yet.")
-                         : tr("Today: %n answer(s), %1% right on the first try.", "", now.answers)
+                         : tr("Today: %n answer(s) — %1; %2% right on the first try.", "", now.answers)
+                               .arg(kinds.join(tr(", ", "between the kinds of today's answers")))
                                .arg(now.firstTries ? qRound(100.0 * now.firstTryRight / now.firstTries) : 0));
 
     auto *chart = new QChart;
     chart->legend()->hide();
     chart->setLocalizeNumbers(false);
     chart->setMargins(QMargins(4, 4, 4, 4));
-    auto *answers = new QBarSet(tr("Answers"));
-    answers->setColor(kAnswersColour);
-    answers->setBorderColor(kAnswersColour);
+    // No room of the view's own around the chart: the plot has it.
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
+    // A bar a day, of every kind of answer, each in its colour.
+    std::array<QBarSet *, 3> answers{};
+    for (const history::Asked kind : history::kEveryAsked) {
+        QBarSet *&set = answers[std::size_t(kind)];
+        set = new QBarSet(kindShown(kind));
+        set->setColor(kAnswersColour[std::size_t(kind)]);
+        set->setBorderColor(kAnswersColour[std::size_t(kind)]);
+    }
     // Time runs as the window reads: right to left, today is the first
     // place on the left; left to right, the last on the right. (The
     // category axis's own reversal is not honoured by the bars.)
@@ -916,17 +1121,21 @@ void ProgressWindow::fillChart(const QList<history::Day> &played)
     const auto place = [n, rightToLeft](int day) { return rightToLeft ? n - 1 - day : day; };
     const QString format = chartDateFormat(QLocale(), first.year() != last.year());
     QStringList labels(n);
-    QList<qreal> counts(n);
+    std::array<QList<qreal>, 3> counts;
+    counts.fill(QList<qreal>(n));
     int most = 1;
     for (int i = 0; i < n; ++i) {
         const ChartDay &d = m_days[i];
-        counts[place(i)] = d.answers;
+        for (std::size_t kind = 0; kind < counts.size(); ++kind)
+            counts[kind][place(i)] = d.ofKind[kind];
         most = std::max(most, d.answers);
         labels[place(i)] = d.date.toString(format);
     }
-    answers->append(counts);
-    auto *bars = new QBarSeries;
-    bars->append(answers);
+    auto *bars = new QStackedBarSeries;
+    for (std::size_t kind = 0; kind < counts.size(); ++kind) {
+        answers[kind]->append(counts[kind]);
+        bars->append(answers[kind]);
+    }
     chart->addSeries(bars);
     // The count's axis stands where the eye starts, the share's across.
     auto *x = new QBarCategoryAxis;

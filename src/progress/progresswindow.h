@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include <array>
 #include <bitset>
 
 #include <functional>
@@ -17,12 +18,13 @@ class LetterMap;
 class QChartView;
 class QButtonGroup;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
-class QTabWidget;
+class QTabBar;
 
 // What the progress window needs from outside; tests pass their own.
 struct ProgressServices
@@ -35,11 +37,13 @@ struct ProgressServices
 };
 
 // One day of the daily chart: every day of the period is there, a day
-// without play with zeros.
+// without play with zeros. Every kind of answer counts.
 struct ChartDay
 {
     QDate date;
     int answers = 0;
+    // Of them, by history::Asked: by name, by sound, in a word.
+    std::array<int, 3> ofKind{};
     int firstTries = 0;
     int firstTryRight = 0;
 };
@@ -47,9 +51,11 @@ struct ChartDay
 // The grown-ups' window of what a child has learnt: for the child and the
 // period chosen, the letters on the board's layout coloured by how often
 // each was found on the first try (and the letters practice calls known),
-// the letters confused with each other, and the answers day by day. Two choices, each of its own: who is playing now (where the
-// contest's answers go, kept in the history) and whose report is shown
-// (only what this window shows).
+// the letters confused with each other, of one kind of answer at a time
+// (by name, by sound, in a word), and every answer day by day, each kind
+// apart; on pages of their own, practice's plan and the settings. Two
+// choices, each of its own: who is playing now (where the answers go, kept
+// in the history) and whose report is shown (only what this window shows).
 class ProgressWindow : public QWidget
 {
     Q_OBJECT
@@ -66,15 +72,19 @@ public:
     QLineEdit *newChildName() const { return m_newChild; }
     QPushButton *addChildButton() const { return m_add; }
     QPushButton *exportButton() const { return m_export; }
+    // The report's page, and the row of tabs that names the pages: the
+    // report, the practice plan, the settings.
     QScrollArea *scrollArea() const { return m_scroll; }
+    QTabBar *pageTabs() const { return m_pageBar; }
     bool showsEmptyState() const;
     QString message() const;
     QString confusionText() const;
     QString todayText() const;
     // The practice plan for the child shown, in words, as plain text (its
-    // letters as the window sets them in a sentence).
+    // letters as the window sets them in a sentence): the letters being
+    // learnt, then the rest.
     QString planText() const;
-    const QLabel *planLabel() const { return m_plan; }
+    QList<const QLabel *> planLabels() const { return {m_planLearning, m_plan}; }
     QComboBox *newLettersList() const { return m_newLetters; }
     QCheckBox *fullScreenBox() const { return m_fullScreen; }
     LanguageChoice *languageChoice() const { return m_language; }
@@ -83,6 +93,8 @@ public:
     // letters in words.
     QButtonGroup *mapChoice() const { return m_mapOf; }
     const ConfusionMap *confusionMap() const { return m_confusion; }
+    // Which answers' mix-ups the confusion page shows, by history::Asked.
+    QComboBox *confusionChoice() const { return m_confusionOf; }
     const QList<ChartDay> &chartDays() const { return m_days; }
     // The runs of days the share line joins: never across a day without
     // first tries.
@@ -107,7 +119,9 @@ private:
     QDate today() const;
     QSqlDatabase db() const;
     void fillChildren();
-    void fillChart(const QList<history::Day> &played);
+    // The days played in the period, of each kind (by history::Asked).
+    void fillChart(const std::array<QList<history::Day>, 3> &played);
+    void fillConfusions(int child);
     void fillPlan(int child);
     void fillMap();
     void newLettersChosen(int index);
@@ -115,8 +129,13 @@ private:
     int neededHeight();
     void fitToFrame();
     void widenToAvoidScrolling(QSize room);
+    // The page the tab chosen names.
+    QWidget *tabPage() const;
     void showPage(QWidget *page);
-    void arrangeColumns(int width);
+    // What stands beside what in a page `pageWidth` wide.
+    int roomInPage(int pageWidth) const;
+    void arrangeColumns(int pageWidth);
+    void arrangePlan(int pageWidth);
     int sideWidth() const;
 
     ProgressServices m_services;
@@ -135,16 +154,26 @@ private:
     QWidget *m_emptyPage = nullptr;
     QLabel *m_empty = nullptr;
     QWidget *m_emptySettings = nullptr;
+    QTabBar *m_pageBar = nullptr;
     QBoxLayout *m_columns = nullptr;
-    QTabWidget *m_side = nullptr;
+    QBoxLayout *m_mapRow = nullptr;
+    QWidget *m_mapSide = nullptr;
+    QGroupBox *m_confusionGroup = nullptr;
+    QScrollArea *m_planScroll = nullptr;
+    QBoxLayout *m_planColumns = nullptr;
+    QScrollArea *m_settingsScroll = nullptr;
+    QWidget *m_settingsPage = nullptr; // in m_settingsScroll
     QWidget *m_settings = nullptr;
     LetterMap *m_letters = nullptr;
     QButtonGroup *m_mapOf = nullptr; // by history::Asked
+    QLabel *m_mapNote = nullptr;     // what the numbers or colours under each letter say
     std::bitset<28> m_known;         // practice's, of the names
     ConfusionMap *m_confusion = nullptr;
+    QComboBox *m_confusionOf = nullptr; // by history::Asked
     QLabel *m_confusionText = nullptr;
     QLabel *m_today = nullptr;
-    QLabel *m_plan = nullptr;
+    QLabel *m_planLearning = nullptr; // the letters being learnt
+    QLabel *m_plan = nullptr;         // the rest
     QComboBox *m_newLetters = nullptr;
     QCheckBox *m_fullScreen = nullptr;
     LanguageChoice *m_language = nullptr;

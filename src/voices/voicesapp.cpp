@@ -13,11 +13,14 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <QCoreApplication>
 
@@ -34,7 +37,59 @@ struct VoicesApp
     Q_DECLARE_TR_FUNCTIONS(VoicesApp)
 };
 
+const QString kSoundFileFolderKey = QStringLiteral("voices/soundFileFolder");
+
+// Where a grown-up keeps sound files: the folder a file was last taken
+// from, while it is there; else their Music folder, or their home where
+// there is none. Never the program's own folder (the working directory
+// the dialog would start in).
+QString soundFileFolder()
+{
+    const QString kept = QSettings().value(kSoundFileFolderKey).toString();
+    if (!kept.isEmpty() && QFileInfo(kept).isDir())
+        return kept;
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (!music.isEmpty() && QFileInfo(music).isDir())
+        return music;
+    return QDir::homePath();
+}
+
+// A kind of file a dialog lists: its name and its patterns in brackets.
+// The patterns are set apart left to right (an isolate, U+2066, to the end
+// of the text: a dialog finds them between the last brackets, where nothing
+// else may stand), so that in a right-to-left dialog they read "(*.wav
+// *.ogg …)" after the words, not torn apart around them.
+QString fileKind(const QString &name, const QString &patterns)
+{
+    return name + QLatin1Char(' ') + QChar(0x2066) + QLatin1Char('(') + patterns + QLatin1Char(')');
+}
+
+QString allFiles()
+{
+    return fileKind(VoicesApp::tr("All files"), QStringLiteral("*"));
+}
+
+QString voicePacks()
+{
+    return fileKind(VoicesApp::tr("Huroof voices"), QStringLiteral("*.zip"));
+}
+
 } // namespace
+
+QString chooseSoundFile(QWidget *parent)
+{
+    QFileDialog dialog(parent, VoicesApp::tr("Choose a sound file"), soundFileFolder());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(
+        {fileKind(VoicesApp::tr("Sounds"), QStringLiteral("*.wav *.ogg *.oga *.flac *.mp3 *.opus *.aiff *.aif")),
+         allFiles()});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString file = dialog.selectedFiles().constFirst();
+    QSettings().setValue(kSoundFileFolderKey, QFileInfo(file).absolutePath());
+    return file;
+}
 
 std::function<void()> importInOwnProcess(QObject *window, const QString &executable, int voice, const QString &file,
                                          const QString &voiceFile, std::function<void(const voices::Change &)> done,
@@ -112,13 +167,7 @@ int runVoicesWindow()
             auto window = std::make_shared<QWidget *>(nullptr);
             auto built = std::make_unique<VoicesWindow>(VoicesServices{
                 sound, recorder, voices::VoiceFolder(voices::userVoicesFolder()), voices::Loudness{},
-                [window] {
-                    return QFileDialog::getOpenFileName(
-                        *window, VoicesApp::tr("Choose a sound file"), QString(),
-                        VoicesApp::tr("Sounds (%1)")
-                                .arg(QStringLiteral("*.wav *.ogg *.oga *.flac *.mp3 *.opus *.aiff *.aif"))
-                            + QStringLiteral(";;") + VoicesApp::tr("All files (%1)").arg(QStringLiteral("*")));
-                },
+                [window] { return chooseSoundFile(*window); },
                 [window](int voice, const QString &file, std::function<void(const voices::Change &)> done) {
                     return importInOwnProcess(*window, QCoreApplication::applicationFilePath(), voice, file,
                                               voices::VoiceFolder(voices::userVoicesFolder()).filePath(voice),
@@ -126,14 +175,11 @@ int runVoicesWindow()
                 },
                 [window] {
                     return QFileDialog::getSaveFileName(*window, VoicesApp::tr("Save your voices to a file"),
-                                                        QStringLiteral("huroof-voices.zip"),
-                                                        VoicesApp::tr("Huroof voices (%1)").arg(QStringLiteral("*.zip")));
+                                                        QStringLiteral("huroof-voices.zip"), voicePacks());
                 },
                 [window] {
                     return QFileDialog::getOpenFileName(*window, VoicesApp::tr("Take voices from a file"), QString(),
-                                                        VoicesApp::tr("Huroof voices (%1)").arg(QStringLiteral("*.zip"))
-                                                            + QStringLiteral(";;")
-                                                            + VoicesApp::tr("All files (%1)").arg(QStringLiteral("*")));
+                                                        voicePacks() + QStringLiteral(";;") + allFiles());
                 }});
             *window = built.get();
             return built;

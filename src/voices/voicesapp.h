@@ -5,6 +5,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 namespace voices {
 struct Change;
@@ -18,6 +19,12 @@ struct Change;
 // Builds and shows the voices window and runs it until it closes. Needs a
 // QApplication.
 int runVoicesWindow();
+
+// Asks the grown-up for a sound file to take a voice from, in a dialog
+// that opens where they keep sound files (the folder of the last one, else
+// their Music folder, else their home) and lists sound files first. The
+// file chosen, its folder kept for the next time; empty when none was.
+QString chooseSoundFile(QWidget *parent);
 
 // Imports FILE as the voice NAME (1 ... 28, the letter, yes or no): prints
 // the saved file on standard output and returns 0, or prints one line on

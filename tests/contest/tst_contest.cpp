@@ -37,7 +37,8 @@ private slots:
     void orderChangedMidContestFollowsThePosition();
     void newContestClearsThePanel();
     void firstQuestionComesFiveSecondsLater();
-    void choosingTheContestAgainRestartsTheCount();
+    void choosingAModeRestartsTheCount_data();
+    void choosingAModeRestartsTheCount();
 };
 
 void TestContest::tickAsksTheLetterAtThePosition()
@@ -271,15 +272,33 @@ void TestContest::firstQuestionComesFiveSecondsLater()
     QCOMPARE(f.sound.played.first(), recordingOf(f.letterShownAt(asked(f))));
 }
 
-void TestContest::choosingTheContestAgainRestartsTheCount()
+void TestContest::choosingAModeRestartsTheCount_data()
 {
-    // A pick of the contest entry while a contest runs starts it afresh: the
-    // next question is a full five seconds after that pick.
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("fromTheList"); // else begun from code, the timer running
+    QTest::newRow("the contest again, in the list") << 1 << true;
+    QTest::newRow("practice, in the list") << 2 << true;
+    QTest::newRow("the contest again, from code") << 1 << false;
+    QTest::newRow("practice, from code") << 2 << false;
+    QTest::newRow("the letters' sounds, from code") << 3 << false;
+}
+
+// A mode that asks, chosen while a contest runs, starts afresh: its first
+// question is a full five seconds after the choice. The mode list stops the
+// timer before the mode begins; a mode begun from code, the timer running,
+// counts five seconds all the same (setting the period restarts the count).
+void TestContest::choosingAModeRestartsTheCount()
+{
+    QFETCH(int, entry);
+    QFETCH(bool, fromTheList);
     FormFixture f;
     f.pick("Co2", 1);
-    QTest::qWait(700);
-    QVERIFY(f.form->ttx().remainingTime() < 4500);
-    f.pick("Co2", 1);
+    QTest::qWait(300);
+    QVERIFY(f.form->ttx().remainingTime() < 4800);
+    if (fromTheList)
+        f.pick("Co2", entry);
+    else
+        const_cast<Mode *>(f.form->mode(entry))->enter();
     QVERIFY(f.form->ttx().isActive());
     QCOMPARE(f.form->ttx().interval(), 5000);
     QVERIFY2(f.form->ttx().remainingTime() > 4900, qPrintable(QString::number(f.form->ttx().remainingTime())));

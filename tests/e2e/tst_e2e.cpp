@@ -76,6 +76,7 @@ private slots:
     void childsWindowIsTheSameInEveryLanguage();
     void fullScreenFillsTheScreenLocked_data();
     void fullScreenFillsTheScreenLocked();
+    void closesAtOnceUnderAWindowManager();
 
 private:
     void startProgram(const QStringList &sink = {QStringLiteral("cat")}, const QString &path = {},
@@ -894,4 +895,78 @@ void TestEndToEnd::fullScreenFillsTheScreenLocked()
     const QRgb before = seen(panel);
     QVERIFY(press(QStringLiteral("ctrl+shift+q")));
     QTRY_VERIFY_WITH_TIMEOUT(seen(panel) != before && qGray(seen(panel)) > 0xE0, 5000);
+}
+
+// The child's window closed through a window manager, as its title bar's
+// button closes it, again and again and in each state it is in: idle, a
+// letter being said, a contest and practice under way. Each time the
+// program ends at once.
+void TestEndToEnd::closesAtOnceUnderAWindowManager()
+{
+    startWindowManager();
+    const auto placeOf = [this](::Window w) {
+        XWindowAttributes a;
+        int x = 0, y = 0;
+        ::Window child = 0;
+        if (!XGetWindowAttributes(m_x, w, &a)
+            || !XTranslateCoordinates(m_x, w, DefaultRootWindow(m_x), 0, 0, &x, &y, &child))
+            return QRect();
+        return QRect(x, y, a.width, a.height);
+    };
+    const auto waitForProgramWindow = [&](QSize size) -> std::optional<TopWindow> {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 15000) {
+            for (::Window w : programWindows()) {
+                const QRect place = placeOf(w);
+                if (place.size() == size)
+                    return TopWindow{w, place};
+            }
+            QThread::msleep(20);
+        }
+        return std::nullopt;
+    };
+    const Atom closeWindow = XInternAtom(m_x, "_NET_CLOSE_WINDOW", False);
+    for (int round = 0; round < 8; ++round) {
+        startProgram();
+        const auto splash = waitForProgramWindow({452, 314});
+        QVERIFY2(splash, "no splash");
+        click(*splash, {226, 150});
+        const auto main = waitForProgramWindow({971, 490});
+        QVERIFY2(main, "no child's window");
+        waitUntilPainted(*main);
+        switch (round % 4) {
+        case 1:
+            click(*main, boardButton(kLongLetter));
+            break;
+        case 2:
+            chooseContest(*main);
+            QThread::msleep(5300);
+            break;
+        case 3:
+            chooseContest(*main, 2);
+            QThread::msleep(5300);
+            click(*main, boardButton(0));
+            break;
+        }
+        QThread::msleep(200);
+        // What a title bar's button or a task bar asks the window manager.
+        QElapsedTimer t;
+        t.start();
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = main->id;
+        e.xclient.message_type = closeWindow;
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = CurrentTime;
+        e.xclient.data.l[1] = 2;
+        XSendEvent(m_x, DefaultRootWindow(m_x), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+        XFlush(m_x);
+        QVERIFY2(m_program->waitForFinished(3000), qPrintable(QStringLiteral("round %1: still open").arg(round)));
+        QVERIFY2(t.elapsed() < 2000, qPrintable(QStringLiteral("round %1: %2 ms").arg(round).arg(t.elapsed())));
+        QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_program->exitCode(), 0);
+        m_sink->waitForFinished(3000);
+        m_main = {};
+    }
 }

@@ -262,6 +262,21 @@ QStringList placeholders(const QString &text)
     return found;
 }
 
+// A word said twice in a row ("Son son avec une fatha": its sound, word for
+// word), as a translation made a word at a time says it; empty when none
+// is. The reflexive "vous vous" and "nous nous" are French.
+QString twiceInARow(const QString &text)
+{
+    static const QRegularExpression twice(QStringLiteral("(?<![\\p{L}\\p{M}])(\\p{L}[\\p{L}\\p{M}]*)\\s+\\1(?![\\p{L}\\p{M}])"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (auto it = twice.globalMatch(text); it.hasNext();) {
+        const QString word = it.next().captured(1).toLower();
+        if (word != QLatin1String("vous") && word != QLatin1String("nous"))
+            return word;
+    }
+    return {};
+}
+
 } // namespace
 
 void TestLanguage::catalogsAreComplete_data()
@@ -318,6 +333,9 @@ void TestLanguage::catalogsAreComplete()
                 faults << QStringLiteral("empty: ") + source;
                 continue;
             }
+            const QString stutter = twiceInARow(form);
+            if (!stutter.isEmpty())
+                faults << QStringLiteral("%1 → %2: “%3” twice in a row").arg(source, form, stutter);
             // A plural form may leave the number out ("once", "مرتان"); no
             // form may bring in a number the source does not give.
             QStringList have = placeholders(form);

@@ -12,7 +12,7 @@
 
 #include <QApplication>
 #include <QBarCategoryAxis>
-#include <QBarSeries>
+#include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -25,7 +25,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QFile>
@@ -39,8 +38,10 @@
 #include <QTextDocument>
 #include <QButtonGroup>
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QTest>
 
+#include "support/playedweeks.h"
 #include "support/screen.h"
 #include "support/texts.h"
 #include "support/audiofixtures.h"
@@ -67,6 +68,24 @@ const QList<Played> kWeek = {
     {2, 2, 2, 0}, {2, 3, 2, 0}, {2, 3, 3, 1},
     {30, 6, 7, 0}, {30, 6, 6, 1},
 };
+
+// The window as it is now, for a person to look at: saved in the folder
+// HUROOF_TEST_SHOTS names, when it names one, with the screen's scale and
+// the platform in its name.
+void keepForLooking(QWidget &window, const QString &what)
+{
+    const QString folder = qEnvironmentVariable("HUROOF_TEST_SHOTS");
+    if (folder.isEmpty())
+        return;
+    const QSize screen = window.screen()->size() * window.devicePixelRatio();
+    QString name = QStringLiteral("%1-%2-%3x%4-x%5.png")
+                       .arg(what, QGuiApplication::platformName())
+                       .arg(screen.width())
+                       .arg(screen.height())
+                       .arg(window.devicePixelRatio());
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.,_-]+")), QStringLiteral("_"));
+    window.grab().save(folder + QLatin1Char('/') + name);
+}
 
 // Picks an entry as a parent does: the list's own signal follows.
 void choose(QComboBox *list, int index)
@@ -104,6 +123,7 @@ private slots:
     void periods();
     void lettersColouredByFirstTries();
     void theMapShowsNamesSoundsOrWords();
+    void theSoundsMapTellsEachVowel();
     void confusionsInWords();
     void practicePlanInWords_data();
     void practicePlanInWords();
@@ -112,11 +132,18 @@ private slots:
     void fullScreenIsKept();
     void aDayWithoutPlayIsZeroNotBridged();
     void childrenAreNamedAndChosen();
+    void theFirstChildIsNamedInTheWindowsLanguage_data();
+    void theFirstChildIsNamedInTheWindowsLanguage();
     void viewingIsNotPlaying();
     void confusionMapNamesWhatItShows();
     void fitsTheScreen_data();
     void fitsTheScreen();
     void exportFromTheWindow();
+    void everyAnswerCounts_data();
+    void everyAnswerCounts();
+    void theReportCountsWhatTheExportHolds_data();
+    void theReportCountsWhatTheExportHolds();
+    void confusionsOfEachKind();
     void aBrokenHistoryIsSaid_data();
     void aBrokenHistoryIsSaid();
     void timesInWords_data();
@@ -174,14 +201,20 @@ void TestProgress::emptyHistoryIsFriendly()
     QVERIFY(w->languageChoice()->isVisible());
     QVERIFY(w->fullScreenBox()->isVisible());
     QVERIFY(textsNotWhole(w.get()).isEmpty());
+    QVERIFY(!w->pageTabs()->isVisible());
     play(db(), kWeek);
     w->refresh();
     QVERIFY(!w->showsEmptyState());
-    auto *pages = w->findChild<QTabWidget *>();
+    QTabBar *pages = w->pageTabs();
+    QVERIFY(pages->isVisible());
     QCOMPARE(pages->tabText(pages->count() - 1), QStringLiteral("الإعدادات"));
+    QVERIFY(!w->languageChoice()->isVisible());
     pages->setCurrentIndex(pages->count() - 1);
     QVERIFY(w->languageChoice()->isVisible());
     QVERIFY(w->fullScreenBox()->isVisible());
+    // A new report keeps the page chosen.
+    w->periodList()->setCurrentIndex(int(ProgressWindow::Period::All));
+    QVERIFY(w->languageChoice()->isVisible());
 }
 
 void TestProgress::periods_data()
@@ -218,7 +251,7 @@ void TestProgress::aDayWithoutPlayIsZeroNotBridged()
     QCOMPARE(days[6].answers, 7);
     QCOMPARE(w->shareSegments(), (QList<QList<int>>{{4}, {6}}));
     // Today in numbers: 7 answers, of 4 first tries 2 right.
-    QCOMPARE(w->todayText(), QStringLiteral("اليوم: 7 إجابات، الصحيح منها من أول مرة 50٪."));
+    QCOMPARE(w->todayText(), QStringLiteral("اليوم: 7 إجابات — 7 عن الأسماء؛ الصحيح منها من أول مرة 50٪."));
     // The days run right to left: today is the leftmost category.
     auto *axis = qobject_cast<QBarCategoryAxis *>(w->chartView()->chart()->axes(Qt::Horizontal).value(0));
     QVERIFY(axis);
@@ -284,6 +317,63 @@ void TestProgress::theMapShowsNamesSoundsOrWords()
     QVERIFY(!w->letterMap()->marksKnown(1));
 }
 
+// Of the letters' sounds, the map tells which of a letter's three the child
+// reads: بَ found at once, بِ missed at the first try, بُ never asked. An
+// answer kept before the vowels were counts for its letter alone.
+void TestProgress::theSoundsMapTellsEachVowel()
+{
+    i18n::useLanguage(QStringLiteral("en"));
+    const auto arabicAgain = qScopeGuard([] { i18n::useLanguage(QStringLiteral("ar")); });
+    const auto heard = [this](int asked, int clicked, int wrongTries, const QString &vowel) {
+        Answer a;
+        a.time = kNow.addSecs(-3600).toUTC();
+        a.asked = asked;
+        a.clicked = clicked;
+        a.right = asked == clicked;
+        a.wrongTries = wrongTries;
+        a.mode = Answer::Mode::Sounds;
+        a.vowel = vowel;
+        QVERIFY(history::add(db(), a).isEmpty());
+    };
+    heard(2, 2, 0, "a");
+    heard(2, 2, 0, "a");
+    heard(2, 3, 0, "i");
+    heard(2, 2, 1, "i");
+    heard(3, 3, 0, "u");
+    heard(4, 4, 0, "");
+    auto w = window();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCOMPARE(w->mapChoice()->checkedId(), int(history::Asked::Sounds));
+    const LetterMap *map = w->letterMap();
+    QCOMPARE(map->colourOf(1, 0), shareColour(1.0));
+    QCOMPARE(map->colourOf(1, 1), shareColour(0.0));
+    QCOMPARE(map->colourOf(1, 2).hsvSaturation(), 0);
+    QCOMPARE(map->colourOf(1), shareColour(2.0 / 3));
+    QCOMPARE(map->colourOf(2, 2), shareColour(1.0));
+    QCOMPARE(map->colourOf(3), shareColour(1.0));
+    for (int v = 0; v < 3; ++v)
+        QCOMPARE(map->colourOf(3, v).hsvSaturation(), 0);
+    QCOMPARE(map->toolTipOf(1), QStringLiteral("Right on the first try: 2 of 3\n"
+                                               "\u2068\u0628\u064e\u2069: right on the first try 2 of 2\n"
+                                               "\u2068\u0628\u0650\u2069: right on the first try 0 of 1\n"
+                                               "\u2068\u0628\u064f\u2069: not asked in this period"));
+    // Drawn as said, under the letter, from the right as the sounds are read.
+    const QImage drawn = const_cast<LetterMap *>(map)->grab().toImage();
+    const QRect fatha = map->syllableCellOf(1, 0), kasra = map->syllableCellOf(1, 1), damma = map->syllableCellOf(1, 2);
+    QVERIFY(map->cellOf(1).contains(fatha) && map->cellOf(1).contains(kasra) && map->cellOf(1).contains(damma));
+    QVERIFY(fatha.left() > kasra.right() && kasra.left() > damma.right());
+    QVERIFY(fatha.top() > map->cellOf(1).center().y());
+    const qreal ratio = drawn.devicePixelRatio();
+    for (int v = 0; v < 3; ++v) {
+        const QPoint at = (QPointF(map->syllableCellOf(1, v).center()) * ratio).toPoint();
+        QCOMPARE(drawn.pixelColor(at).rgb(), map->colourOf(1, v).rgb());
+    }
+    // The names' map draws none.
+    w->mapChoice()->button(int(history::Asked::Names))->click();
+    QVERIFY(map->syllableCellOf(1, 0).isEmpty());
+}
+
 void TestProgress::confusionsInWords()
 {
     play(db(), kWeek);
@@ -318,6 +408,8 @@ void TestProgress::practicePlanInWords_data()
     // due again; today أ right, and ي clicked once when ن was asked.
     QTest::newRow("ar") << "ar"
                         << QStringList{
+                               "خطة التمرين، من الإجابات عن أسماء الحروف (المسابقة والتمرين)؛ ولا تغيّرها أصوات "
+                               "الحروف ولا الكلمات.",
                                "يتعلّمها الآن",
                                "ن، ي: ضغط «ي» حين طُلب «ن»، مرة واحدة هذا الأسبوع",
                                "أ: أصابه من أول مرة في آخر سؤال عنه",
@@ -335,6 +427,8 @@ void TestProgress::practicePlanInWords_data()
     const QString n = amongLatin("ن"), y = amongLatin("ي"), a = amongLatin("أ"), k = amongLatin("ك");
     QTest::newRow("en") << "en"
                         << QStringList{
+                               "Practice's plan, from the answers to the letters' names (the contest and practice); "
+                               "the letters' sounds and the words do not change it.",
                                "Learning now",
                                n + ", " + y + ": clicked “" + y + "” when “" + n + "” was asked, once this week",
                                a + ": right on the first try the last time it was asked",
@@ -356,6 +450,8 @@ void TestProgress::practicePlanInWords_data()
     // The plan as text has plain spaces for the no-break ones.
     QTest::newRow("fr") << "fr"
                         << QStringList{
+                               "Le plan de l’entraînement, d’après les réponses aux noms des lettres (le concours et "
+                               "l’entraînement) ; les sons des lettres et les mots ne le changent pas.",
                                "En cours d’apprentissage",
                                n + ", " + y + " : a cliqué sur « " + y + " » quand « " + n
                                    + " » était demandée, une fois cette semaine",
@@ -412,22 +508,24 @@ void TestProgress::practicePlanInWords()
     auto w = window();
     QCOMPARE(w->planText().split('\n'), plan);
     // The letters, and only they, large enough for their dots.
-    QTextDocument shown;
-    shown.setDefaultFont(w->planLabel()->font());
-    shown.setHtml(w->planLabel()->text());
     QStringList large;
-    for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QFont font = it.fragment().charFormat().font();
-            if (std::max(font.pixelSize(), qRound(font.pointSizeF() * 96 / 72)) >= 24)
-                large << it.fragment().text().remove(QChar(0x2068)).remove(QChar(0x2069));
+    for (const QLabel *column : w->planLabels()) {
+        QTextDocument shown;
+        shown.setDefaultFont(column->font());
+        shown.setHtml(column->text());
+        for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QFont font = it.fragment().charFormat().font();
+                if (std::max(font.pixelSize(), qRound(font.pointSizeF() * 96 / 72)) >= 24)
+                    large << it.fragment().text().remove(QChar(0x2068)).remove(QChar(0x2069));
+            }
         }
     }
     QCOMPARE(large, (QStringList{"ن", "ي", "ي", "ن", "أ", "ك", "ت", "ك"}));
 
     QCOMPARE(w->newLettersList()->currentIndex(), 0);
     choose(w->newLettersList(), 1);
-    QCOMPARE(w->planText().split('\n').value(7), nextInAlphabeticalOrder);
+    QCOMPARE(w->planText().split('\n').value(8), nextInAlphabeticalOrder);
     QVERIFY(history::alphabeticalNewLetters(db(), history::kDefaultChild));
     QCOMPARE(window()->newLettersList()->currentIndex(), 1);
 }
@@ -473,7 +571,7 @@ void TestProgress::theReportAndThePlanAgreeOnKnown()
     // their own.
     QStringList knows;
     for (const QLabel *label : w->findChildren<QLabel *>()) {
-        if (label->isVisible() && label->text().contains(QStringLiteral("يعرف")) && label != w->planLabel())
+        if (label->isVisible() && label->text().contains(QStringLiteral("يعرف")) && !w->planLabels().contains(label))
             knows << label->text();
     }
     QVERIFY2(knows == QStringList{QStringLiteral("يعرفه")}, qPrintable(knows.join(" | ")));
@@ -553,6 +651,50 @@ void TestProgress::childrenAreNamedAndChosen()
     QCOMPARE(history::currentChild(db()), history::kDefaultChild);
 }
 
+// The first child is named by the program, in the language of its first
+// start; every window calls it in its own. A child a grown-up named keeps
+// the name given, whatever the language.
+void TestProgress::theFirstChildIsNamedInTheWindowsLanguage_data()
+{
+    QTest::addColumn<QString>("madeIn");
+    QTest::addColumn<QString>("shownIn");
+    QTest::addColumn<QString>("name");
+    // A child a parent named, with what is the first child's name in
+    // another language.
+    QTest::addColumn<QString>("named");
+    QTest::newRow("Arabic history, English window") << "ar" << "en" << "My child" << "Mon enfant";
+    QTest::newRow("Arabic history, French window") << "ar" << "fr" << "Mon enfant" << "My child";
+    QTest::newRow("English history, Arabic window") << "en" << "ar" << "طفلي" << "Mon enfant";
+    QTest::newRow("French history, Arabic window") << "fr" << "ar" << "طفلي" << "My child";
+    QTest::newRow("French history, French window") << "fr" << "fr" << "Mon enfant" << "طفلي";
+}
+
+void TestProgress::theFirstChildIsNamedInTheWindowsLanguage()
+{
+    QFETCH(QString, madeIn);
+    QFETCH(QString, shownIn);
+    QFETCH(QString, name);
+    QFETCH(QString, named);
+    const auto arabicAgain = qScopeGuard([] { i18n::useLanguage(QStringLiteral("ar")); });
+    history::close("played");
+    QVERIFY(QFile::remove(m_path));
+    i18n::useLanguage(madeIn);
+    QVERIFY(history::open(m_path, "played").ok());
+    const std::optional<int> parentsChoice = history::addChild(db(), named);
+    QVERIFY(parentsChoice);
+    i18n::useLanguage(shownIn);
+    auto w = window();
+    QCOMPARE(w->playerList()->itemText(w->playerList()->findData(history::kDefaultChild)), name);
+    QCOMPARE(w->reportList()->itemText(w->reportList()->findData(history::kDefaultChild)), name);
+    QCOMPARE(w->playerList()->itemText(w->playerList()->findData(*parentsChoice)), named);
+    // The name this window says, typed as a new child's, is the first child.
+    w->newChildName()->setText(name);
+    QTest::mouseClick(w->addChildButton(), Qt::LeftButton);
+    QCOMPARE(w->playerList()->count(), 2);
+    QCOMPARE(history::currentChild(db()), history::kDefaultChild);
+    QCOMPARE(w->reportList()->currentData().toInt(), history::kDefaultChild);
+}
+
 void TestProgress::viewingIsNotPlaying()
 {
     play(db(), kWeek);
@@ -616,6 +758,129 @@ void TestProgress::exportFromTheWindow()
     QVERIFY(w->message().contains(m_exportTo));
 }
 
+// Every answer counts in the report, whatever asked it: today's words say
+// how many of each kind, the chart stacks them, and a child who answered
+// only sounds or words has a report like any other.
+void TestProgress::everyAnswerCounts_data()
+{
+    QTest::addColumn<QList<int>>("today"); // answers by name, by sound, in a word
+    QTest::addColumn<QString>("said");
+    QTest::newRow("sounds alone") << QList<int>{0, 3, 0}
+                                  << "Today: 3 answers — 3 sounds; 50% right on the first try.";
+    QTest::newRow("a word alone") << QList<int>{0, 0, 1} << "Today: 1 answer — 1 word; 100% right on the first try.";
+    QTest::newRow("names alone") << QList<int>{2, 0, 0} << "Today: 2 answers — 2 names; 100% right on the first try.";
+    QTest::newRow("every kind") << QList<int>{2, 3, 1}
+                                << "Today: 6 answers — 2 names, 3 sounds, 1 word; 80% right on the first try.";
+}
+
+void TestProgress::everyAnswerCounts()
+{
+    QFETCH(QList<int>, today);
+    QFETCH(QString, said);
+    i18n::useLanguage(QStringLiteral("en"));
+    const auto arabicAgain = qScopeGuard([] { i18n::useLanguage(QStringLiteral("ar")); });
+    // By sound, ث taken for ت at the first try; every other first try right.
+    const std::array<QList<Played>, 3> answers{{
+        {{0, 2, 2, 0}, {0, 7, 7, 0}},
+        {{0, 3, 4, 0}, {0, 3, 3, 1}, {0, 5, 5, 0}},
+        {{0, 9, 9, 0}},
+    }};
+    const std::array<Answer::Mode, 3> modes{Answer::Mode::Practice, Answer::Mode::Sounds, Answer::Mode::Words};
+    for (std::size_t kind = 0; kind < 3; ++kind)
+        play(db(), answers[kind].mid(0, today[kind]), modes[kind]);
+    // And yesterday a contest, which today's words leave out.
+    play(db(), {{1, 2, 2, 0}});
+    auto w = window();
+    w->periodList()->setCurrentIndex(int(ProgressWindow::Period::Week));
+    QVERIFY(!w->showsEmptyState());
+    QCOMPARE(w->todayText(), said);
+    const ChartDay &now = w->chartDays().last();
+    QCOMPARE(now.answers, today[0] + today[1] + today[2]);
+    QCOMPARE(now.ofKind, (std::array<int, 3>{today[0], today[1], today[2]}));
+    QCOMPARE(w->chartDays().value(5).answers, 1);
+    // Drawn as counted: a bar of each kind, today's where time ends.
+    auto *bars = qobject_cast<QAbstractBarSeries *>(w->chartView()->chart()->series().value(0));
+    QVERIFY(bars);
+    QCOMPARE(bars->barSets().size(), 3);
+    for (std::size_t kind = 0; kind < 3; ++kind)
+        QCOMPARE(bars->barSets()[int(kind)]->at(6), qreal(today[kind]));
+}
+
+// What the report counts is what the history holds: over six weeks of
+// every mode, the chart's days and today's words add up to the answers
+// the export lists, kind by kind.
+void TestProgress::theReportCountsWhatTheExportHolds_data()
+{
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("days"); // back from today, 0 for all time
+    QTest::newRow("all time") << int(ProgressWindow::Period::All) << 0;
+    QTest::newRow("7 days") << int(ProgressWindow::Period::Week) << 7;
+    QTest::newRow("today") << int(ProgressWindow::Period::Today) << 1;
+}
+
+void TestProgress::theReportCountsWhatTheExportHolds()
+{
+    QFETCH(int, period);
+    QFETCH(int, days);
+    const int played = playWeeks(db(), kNow);
+    QVERIFY(played > 2000);
+    QByteArray csv;
+    QBuffer out(&csv);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QVERIFY(history::exportCsv(db(), out));
+    const QDate first = days ? kNow.date().addDays(1 - days) : QDate(2000, 1, 1);
+    std::array<int, 3> listed{};
+    const QList<QByteArray> rows = csv.split('\n').mid(1);
+    for (const QByteArray &row : rows) {
+        const QList<QByteArray> fields = row.split(',');
+        if (fields.size() < 9)
+            continue;
+        const QDateTime time = QDateTime::fromString(QString::fromLatin1(fields[0]), Qt::ISODateWithMs);
+        if (time.toLocalTime().date() < first)
+            continue;
+        const QByteArray mode = fields[8];
+        ++listed[mode == "sounds" ? 1 : mode == "words" ? 2 : 0];
+    }
+    QCOMPARE(listed[0] + listed[1] + listed[2], days ? listed[0] + listed[1] + listed[2] : played);
+
+    auto w = window();
+    w->periodList()->setCurrentIndex(period);
+    std::array<int, 3> drawn{};
+    int all = 0;
+    for (const ChartDay &d : w->chartDays()) {
+        all += d.answers;
+        for (std::size_t kind = 0; kind < 3; ++kind)
+            drawn[kind] += d.ofKind[kind];
+    }
+    QCOMPARE(drawn, listed);
+    QCOMPARE(all, listed[0] + listed[1] + listed[2]);
+    QVERIFY(w->todayText().contains(QString::number(w->chartDays().last().answers)));
+}
+
+// The letters mixed up are of one kind of answer at a time: a sound heard
+// for another is not a name clicked for another. The page opens on a kind
+// the child answered.
+void TestProgress::confusionsOfEachKind()
+{
+    play(db(), {{0, 3, 2, 0}, {0, 3, 2, 0}, {0, 3, 3, 2}}, Answer::Mode::Sounds);
+    auto w = window();
+    w->periodList()->setCurrentIndex(int(ProgressWindow::Period::Week));
+    QCOMPARE(w->confusionChoice()->currentData().toInt(), int(history::Asked::Sounds));
+    QCOMPARE(w->confusionText(), QStringLiteral("ضغط «ب» بدل «ت»: مرتان"));
+    QVERIFY(!w->confusionMap()->cellOf(3, 2).isEmpty());
+
+    play(db(), {{0, 6, 7, 0}});
+    play(db(), {{0, 20, 21, 0}}, Answer::Mode::Words);
+    w->refresh();
+    // Kept where the parent left it.
+    QCOMPARE(w->confusionText(), QStringLiteral("ضغط «ب» بدل «ت»: مرتان"));
+    w->confusionChoice()->setCurrentIndex(w->confusionChoice()->findData(int(history::Asked::Names)));
+    QCOMPARE(w->confusionText(), QStringLiteral("ضغط «خ» بدل «ح»: مرة واحدة"));
+    QVERIFY(w->confusionMap()->cellOf(3, 2).isEmpty());
+    w->confusionChoice()->setCurrentIndex(w->confusionChoice()->findData(int(history::Asked::Words)));
+    QCOMPARE(w->confusionText(), QStringLiteral("ضغط «ق» بدل «ف»: مرة واحدة"));
+}
+
 void TestProgress::aBrokenHistoryIsSaid_data()
 {
     QTest::addColumn<QString>("trouble");
@@ -650,6 +915,7 @@ void TestProgress::fitsTheScreen_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<bool>("played");
+    // Six weeks of every kind of question: a long plan, many mix-ups.
     QTest::newRow("ar") << "ar" << Qt::RightToLeft << true;
     QTest::newRow("en") << "en" << Qt::LeftToRight << true;
     QTest::newRow("fr") << "fr" << Qt::LeftToRight << true;
@@ -670,7 +936,7 @@ void TestProgress::fitsTheScreen()
     i18n::useLanguage(language);
     const auto arabicAgain = qScopeGuard([] { i18n::useLanguage(QStringLiteral("ar")); });
     if (played)
-        play(db(), kWeek);
+        playWeeks(db(), kNow);
     auto w = window();
     w->periodList()->setCurrentIndex(int(ProgressWindow::Period::Week));
     w->show();
@@ -697,6 +963,7 @@ void TestProgress::fitsTheScreen()
                                     .arg(page->widget()->minimumSizeHint().width())
                                     .arg(page->viewport()->width())));
         }
+        keepForLooking(*w, QTest::currentDataTag());
         const QStringList cut = textsNotWhole(w.get());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         return;
@@ -708,19 +975,33 @@ void TestProgress::fitsTheScreen()
              qPrintable(QStringLiteral("%1 in %2").arg(area->widget()->minimumSizeHint().width()).arg(area->viewport()->width())));
     QCOMPARE(area->widget()->width(), area->viewport()->width());
     // A laptop's screen at its own scale shows all of it, panel and frame
-    // or not.
-    if (w->devicePixelRatio() == 1 && w->screen()->size().width() >= 1366)
-        QVERIFY2(!area->verticalScrollBar()->isVisible(),
-                 qPrintable(QStringLiteral("%1 to show in %2").arg(area->widget()->height()).arg(area->viewport()->height())));
-    auto *pages = w->findChild<QTabWidget *>();
+    // or not, every page beside the letters (the practice plan's own words
+    // too) without scrolling.
+    const bool laptop = w->devicePixelRatio() == 1 && w->screen()->size().width() >= 1366;
+    QTabBar *pages = w->pageTabs();
     for (int page = 0; page < pages->count(); ++page) {
         // Every tab's name in view, however narrow.
-        QVERIFY(pages->tabBar()->rect().contains(pages->tabBar()->tabRect(page)));
-        QVERIFY(pages->rect().contains(QRect(pages->tabBar()->pos(), pages->tabBar()->size())));
+        QVERIFY(pages->rect().contains(pages->tabRect(page)));
+        QVERIFY(w->rect().contains(pages->geometry()));
         pages->setCurrentIndex(page);
+        // The report's letters as each kind of answer has them: what they
+        // show says so in words of its own length.
+        if (page == 0)
+            w->mapChoice()->button(int(history::Asked::Sounds))->click();
+        // Once laid out again, which takes a turn of the event loop or two.
         QApplication::processEvents();
-        const QStringList cut = textsNotWhole(w.get());
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        QTRY_VERIFY2_WITH_TIMEOUT(textsNotWhole(w.get()).isEmpty(), qPrintable(textsNotWhole(w.get()).join('\n')), 2000);
+        keepForLooking(*w, QStringLiteral("%1-page%2").arg(QTest::currentDataTag()).arg(page));
+        for (const QScrollArea *scrolled : w->findChildren<QScrollArea *>()) {
+            if (laptop && scrolled->isVisible())
+                QTRY_VERIFY2_WITH_TIMEOUT(!scrolled->verticalScrollBar()->isVisible(),
+                                          qPrintable(QStringLiteral("%1 on page %2: %3 to show in %4")
+                                                         .arg(scrolled->widget()->metaObject()->className())
+                                                         .arg(page)
+                                                         .arg(scrolled->widget()->height())
+                                                         .arg(scrolled->viewport()->height())),
+                                          2000);
+        }
     }
 }
 
@@ -760,18 +1041,18 @@ void TestProgress::chartFollowsTheReadingDirection_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<QStringList>("days");       // the categories, left to right
-    QTest::addColumn<QList<qreal>>("answers");   // the bars, left to right
+    QTest::addColumn<QList<qreal>>("answers");   // the bars, left to right, every kind stacked
     QTest::addColumn<QList<qreal>>("shares");    // where the share's points stand
     QTest::addColumn<Qt::Alignment>("countAxis");
     QTest::addColumn<QString>("legend");
     QTest::newRow("Arabic") << "ar" << Qt::RightToLeft
                             << QStringList{"9/12", "8/12", "7/12", "6/12", "5/12", "4/12", "3/12"}
-                            << QList<qreal>{7, 0, 3, 0, 0, 0, 0} << QList<qreal>{2, 0}
-                            << Qt::Alignment(Qt::AlignRight) << QStringLiteral("عدد الإجابات (المحور الأيمن)");
+                            << QList<qreal>{9, 0, 3, 0, 0, 0, 0} << QList<qreal>{2, 0}
+                            << Qt::Alignment(Qt::AlignRight) << QStringLiteral("الإجابات (المحور الأيمن):");
     QTest::newRow("English") << "en" << Qt::LeftToRight
                              << QStringList{"12/3", "12/4", "12/5", "12/6", "12/7", "12/8", "12/9"}
-                             << QList<qreal>{0, 0, 0, 0, 3, 0, 7} << QList<qreal>{4, 6}
-                             << Qt::Alignment(Qt::AlignLeft) << QStringLiteral("Number of answers (left axis)");
+                             << QList<qreal>{0, 0, 0, 0, 3, 0, 9} << QList<qreal>{4, 6}
+                             << Qt::Alignment(Qt::AlignLeft) << QStringLiteral("Answers (left axis):");
 }
 
 void TestProgress::chartFollowsTheReadingDirection()
@@ -786,6 +1067,8 @@ void TestProgress::chartFollowsTheReadingDirection()
     i18n::useLanguage(language);
     const auto arabicAgain = qScopeGuard([] { i18n::useLanguage(QStringLiteral("ar")); });
     play(db(), kWeek);
+    play(db(), {{0, 5, 5, 0}}, Answer::Mode::Sounds);
+    play(db(), {{0, 9, 9, 0}}, Answer::Mode::Words);
     auto w = window();
     QCOMPARE(w->layoutDirection(), direction);
     w->periodList()->setCurrentIndex(int(ProgressWindow::Period::Week));
@@ -796,11 +1079,13 @@ void TestProgress::chartFollowsTheReadingDirection()
     auto *axis = qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
     QVERIFY(axis);
     QCOMPARE(axis->categories(), days);
-    auto *bars = qobject_cast<QBarSeries *>(chart->series().value(0));
+    auto *bars = qobject_cast<QAbstractBarSeries *>(chart->series().value(0));
     QVERIFY(bars);
-    QList<qreal> drawn;
-    for (int i = 0; i < bars->barSets().value(0)->count(); ++i)
-        drawn << bars->barSets().value(0)->at(i);
+    QList<qreal> drawn(days.size());
+    for (const QBarSet *kind : bars->barSets()) {
+        for (int i = 0; i < kind->count(); ++i)
+            drawn[i] += kind->at(i);
+    }
     QCOMPARE(drawn, answers);
     // The categories listed are the days as seen, left to right.
     QVERIFY(chart->mapToPosition(QPointF(0, 0), bars).x() < chart->mapToPosition(QPointF(days.size() - 1, 0), bars).x());

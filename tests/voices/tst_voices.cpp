@@ -23,10 +23,14 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -183,6 +187,7 @@ private slots:
     void theBackArrowPointsTheWayTheWindowReads();
     void aButtonsWordsStandBesideItsIcon_data();
     void aButtonsWordsStandBesideItsIcon();
+    void aSoundFileIsChosenWhereSoundsAreKept();
     void theWindowSpeaksTheGrownUpsLanguage_data();
     void theWindowSpeaksTheGrownUpsLanguage();
     void grownUpsKeysInTheMainWindow_data();
@@ -1243,6 +1248,95 @@ void TestVoices::recordedVoiceIsWhatTheChildHears()
     const QList<Heard> last{heard[heard.size() - 2], heard.last()};
     QVERIFY2(runsAt({last[0]}, kOwnVoice).size() == 1, qPrintable(describe(heard)));
     QVERIFY2(runsAt({last[1]}, kProgramVoice).size() == 1, qPrintable(describe(heard)));
+}
+
+namespace {
+
+// Does `act` with the file dialog that `open` shows, once it is up, and
+// returns what `open` returned.
+QString inFileDialog(const std::function<QString()> &open, const std::function<void(QFileDialog &)> &act)
+{
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (dialog) {
+            acted = true;
+            act(*dialog);
+            // Closed, even where `act` stopped at a failed check.
+            if (dialog->isVisible())
+                dialog->reject();
+        }
+    });
+    const QString chosen = open();
+    if (!acted)
+        qWarning("no file dialog was shown");
+    return chosen;
+}
+
+} // namespace
+
+// The dialog a grown-up takes a sound file from opens where they keep
+// sounds (their Music folder, else their home; then where they last took
+// one from), speaks their language to the last of Qt's own words, and its
+// kinds of file read whole from right to left while still listing the
+// sound files.
+void TestVoices::aSoundFileIsChosenWhereSoundsAreKept()
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(".config").toLocal8Bit());
+    const QString music = home.filePath("Musique");
+    const QString elsewhere = home.filePath("takes");
+    QVERIFY(QDir().mkpath(music) && QDir().mkpath(elsewhere));
+    writeBytes(home.filePath(".config/user-dirs.dirs"), "XDG_MUSIC_DIR=\"$HOME/Musique\"\n");
+    writeTone(elsewhere + "/ba.wav", kOwnVoice, 0.5);
+
+    QWidget parent;
+    const auto choose = [&parent] { return chooseSoundFile(&parent); };
+    QString openedIn;
+    const auto look = [&openedIn](QFileDialog &dialog) {
+        openedIn = dialog.directory().absolutePath();
+        dialog.reject();
+    };
+    QVERIFY(inFileDialog(choose, look).isEmpty());
+    QCOMPARE(openedIn, music);
+
+    const QString chosen = inFileDialog(choose, [&](QFileDialog &dialog) {
+        // Qt's own words in Arabic, as the window's.
+        QCOMPARE(dialog.layoutDirection(), Qt::RightToLeft);
+        const QString fileName = dialog.labelText(QFileDialog::FileName);
+        QVERIFY2(fileName != QStringLiteral("File &name:") && fileName.contains(QRegularExpression("\\p{Arabic}")),
+                 qPrintable(fileName));
+        // The patterns apart from the Arabic words, and read as patterns.
+        const QString sounds = dialog.nameFilters().value(0);
+        QVERIFY2(sounds.startsWith(QStringLiteral("أصوات ")), qPrintable(sounds));
+        QVERIFY2(sounds.endsWith(QStringLiteral("\u2066(*.wav *.ogg *.oga *.flac *.mp3 *.opus *.aiff *.aif)")),
+                 qPrintable(sounds));
+        auto *files = dialog.findChild<QFileSystemModel *>();
+        QVERIFY(files);
+        QCOMPARE(files->nameFilters(), (QStringList{"*.wav", "*.ogg", "*.oga", "*.flac", "*.mp3", "*.opus", "*.aiff", "*.aif"}));
+        dialog.setDirectory(elsewhere);
+        dialog.selectFile(elsewhere + "/ba.wav");
+        static_cast<QDialog &>(dialog).accept();
+    });
+    QCOMPARE(chosen, elsewhere + "/ba.wav");
+    // Where the last one was taken from, while that folder is there.
+    inFileDialog(choose, look);
+    QCOMPARE(openedIn, elsewhere);
+    QVERIFY(QDir(elsewhere).removeRecursively());
+    inFileDialog(choose, look);
+    QCOMPARE(openedIn, music);
+    QVERIFY(QDir(music).removeRecursively());
+    inFileDialog(choose, look);
+    QCOMPARE(openedIn, QDir(home.path()).absolutePath());
 }
 
 QTEST_MAIN(TestVoices)

@@ -20,7 +20,7 @@
 #include "quiet.h"
 
 #include <QApplication>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QDir>
 #include <QPixmap>
 #include <QPushButton>
@@ -125,7 +125,8 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     save(form, folder + QStringLiteral("/words.png"));
 
-    // A week of contests: most letters learnt, a few still confused.
+    // A week of contests, the letters' sounds and words: most letters
+    // learnt, a few still confused.
     QTemporaryDir historyFolder;
     const QString historyPath = historyFolder.filePath(QStringLiteral("history.sqlite"));
     const QDateTime now(QDate(2026, 12, 10), QTime(17, 0));
@@ -142,6 +143,23 @@ int main(int argc, char *argv[])
             const int questions = 12 + 4 * day;
             for (int q = 0; q < questions; ++q) {
                 const int letter = 1 + int(rng() % 28);
+                // Half the questions by name; the rest by sound or in a word.
+                const Answer::Mode mode = q % 4 == 2 ? Answer::Mode::Sounds
+                                        : q % 4 == 3 ? Answer::Mode::Words
+                                                     : Answer::Mode::Contest;
+                const QString vowel = mode == Answer::Mode::Sounds ? QString(QChar("aiu"[rng() % 3])) : QString();
+                const auto answer = [&](int secs, int clicked, bool right, int wrongTries, double seconds) {
+                    Answer a;
+                    a.time = now.addDays(day - 6).addSecs(secs).toUTC();
+                    a.asked = letter;
+                    a.clicked = clicked;
+                    a.right = right;
+                    a.wrongTries = wrongTries;
+                    a.seconds = seconds;
+                    a.mode = mode;
+                    a.vowel = vowel;
+                    history::add(db, a);
+                };
                 int tries = 0;
                 while (std::uniform_real_distribution<double>(0, 1)(rng) > knows(letter, day) && tries < 3) {
                     // A look-alike clicked for a look-alike.
@@ -150,12 +168,10 @@ int main(int argc, char *argv[])
                                                                    : 1 + int(rng() % 28);
                     if (clicked == letter)
                         break;
-                    history::add(db, Answer{now.addDays(day - 6).addSecs(q * 7).toUTC(), letter, clicked, false, tries,
-                                            2.0, Answer::Order::Alphabetical});
+                    answer(q * 7, clicked, false, tries, 2.0);
                     ++tries;
                 }
-                history::add(db, Answer{now.addDays(day - 6).addSecs(q * 7 + 3).toUTC(), letter, letter, true, tries,
-                                        2.5, Answer::Order::Alphabetical});
+                answer(q * 7 + 3, letter, true, tries, 2.5);
             }
         }
         history::close(QStringLiteral("played"));
@@ -185,7 +201,7 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
         save(progress, folder + QStringLiteral("/progress%1.png").arg(suffix));
         // Its second page: what practice does next for the child.
-        progress.findChild<QTabWidget *>()->setCurrentIndex(1);
+        progress.pageTabs()->setCurrentIndex(1);
         QApplication::processEvents();
         save(progress, folder + QStringLiteral("/progress-plan%1.png").arg(suffix));
     }
