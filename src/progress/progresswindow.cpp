@@ -13,6 +13,8 @@
 #include "ui/flowlayout.h"
 
 #include <QBarCategoryAxis>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QBarSet>
 #include <QStackedBarSeries>
 #include <QCategoryAxis>
@@ -934,14 +936,69 @@ QString reason(const practice::PlanEntry &e, const QString &lead, Qt::LayoutDire
 
 } // namespace
 
+namespace {
+
+// A child's plan, read from the history on a connection of its own: the
+// whole history is read and replayed, which at tens of thousands of
+// answers takes longer than a window may stand still.
+PlanRead readPlan(const QString &path, int child, std::int64_t now, int today)
+{
+    PlanRead read;
+    read.child = child;
+    const QString connection = history::uniqueConnection(QStringLiteral("plan"));
+    if (history::open(path, connection, history::Access::ReadOnly).ok()) {
+        const QSqlDatabase db = QSqlDatabase::database(connection, false);
+        read.alphabetical = history::alphabeticalNewLetters(db, child);
+        practice::Scheduler scheduler = replayed(history::answers(db, child), read.alphabetical, now);
+        scheduler.start();
+        read.plan = scheduler.plan(now, today);
+        read.ok = true;
+    }
+    history::close(connection);
+    return read;
+}
+
+} // namespace
+
 void ProgressWindow::fillPlan(int child)
 {
-    const bool alphabetical = history::alphabeticalNewLetters(db(), child);
-    m_newLetters->setCurrentIndex(alphabetical ? 1 : 0);
+    if (child != m_planChild) {
+        // Another child's marks are not this one's: none until read.
+        m_known.reset();
+        m_planChild = child;
+    }
     const QDateTime now = m_services.now ? m_services.now() : QDateTime::currentDateTime();
-    practice::Scheduler scheduler = replayed(history::answers(db(), child), alphabetical, now.toSecsSinceEpoch());
-    scheduler.start();
-    const practice::Plan plan = scheduler.plan(now.toSecsSinceEpoch(), int(today().toJulianDay()));
+    ++m_planAsked;
+    const int asked = m_planAsked;
+    auto *watcher = new QFutureWatcher<PlanRead>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, asked] {
+        watcher->deleteLater();
+        // Only the last read asked for is shown; an earlier one is stale.
+        if (asked == m_planAsked)
+            showPlan(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(readPlan, m_services.historyPath, child, now.toSecsSinceEpoch(),
+                                         int(today().toJulianDay())));
+}
+
+bool ProgressWindow::planPending() const
+{
+    return m_planShown != m_planAsked;
+}
+
+void ProgressWindow::showPlan(const PlanRead &read)
+{
+    m_planShown = m_planAsked;
+    if (!read.ok) {
+        m_planLearning->setText(tr("The learning history cannot be read."));
+        m_plan->clear();
+        return;
+    }
+    {
+        const QSignalBlocker quiet(m_newLetters);
+        m_newLetters->setCurrentIndex(read.alphabetical ? 1 : 0);
+    }
+    const practice::Plan &plan = read.plan;
     // The report's letters say "known" in practice's meaning, and only there.
     m_known = plan.knownLetters;
     const Qt::LayoutDirection direction = layoutDirection();
@@ -1020,6 +1077,7 @@ void ProgressWindow::fillPlan(int child)
                  "no miss since; a miss puts it back among the letters being learnt."));
     m_planLearning->setText(page.html());
     m_plan->setText(rest.html());
+    fillMap();
 }
 
 void ProgressWindow::newLettersChosen(int index)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/historydb.h"
+#include "practice/scheduler.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -34,6 +35,15 @@ struct ProgressServices
     std::function<QDateTime()> now;
     // Asks where to save the export; empty when the grown-up gave up.
     std::function<QString()> chooseExportFile;
+};
+
+// Practice's plan for a child, read from the history.
+struct PlanRead
+{
+    int child = 0;
+    bool ok = false;
+    bool alphabetical = false;
+    practice::Plan plan;
 };
 
 // One day of the daily chart: every day of the period is there, a day
@@ -84,6 +94,8 @@ public:
     // letters as the window sets them in a sentence): the letters being
     // learnt, then the rest.
     QString planText() const;
+    // Whether the plan shown waits for a read of the history.
+    bool planPending() const;
     QList<const QLabel *> planLabels() const { return {m_planLearning, m_plan}; }
     QComboBox *newLettersList() const { return m_newLetters; }
     QCheckBox *fullScreenBox() const { return m_fullScreen; }
@@ -122,7 +134,9 @@ private:
     // The days played in the period, of each kind (by history::Asked).
     void fillChart(const std::array<QList<history::Day>, 3> &played);
     void fillConfusions(int child);
+    // Reads the plan off the window's thread; showPlan() shows it.
     void fillPlan(int child);
+    void showPlan(const PlanRead &read);
     void fillMap();
     void newLettersChosen(int index);
     void fitToScreen();
@@ -168,6 +182,9 @@ private:
     QButtonGroup *m_mapOf = nullptr; // by history::Asked
     QLabel *m_mapNote = nullptr;     // what the numbers or colours under each letter say
     std::bitset<28> m_known;         // practice's, of the names
+    int m_planChild = -1;            // whose m_known is
+    int m_planAsked = 0;             // plans read (the last one is shown)
+    int m_planShown = 0;
     ConfusionMap *m_confusion = nullptr;
     QComboBox *m_confusionOf = nullptr; // by history::Asked
     QLabel *m_confusionText = nullptr;

@@ -87,6 +87,12 @@ void keepForLooking(QWidget &window, const QString &what)
     window.grab().save(folder + QLatin1Char('/') + name);
 }
 
+// The plan is read off the window's thread: waits until it is shown.
+void settle(const ProgressWindow *w)
+{
+    QVERIFY(QTest::qWaitFor([w] { return !w->planPending(); }, 20000));
+}
+
 // Picks an entry as a parent does: the list's own signal follows.
 void choose(QComboBox *list, int index)
 {
@@ -182,8 +188,10 @@ void TestProgress::cleanup()
 
 std::unique_ptr<ProgressWindow> TestProgress::window(const QString &path)
 {
-    return std::make_unique<ProgressWindow>(
+    auto w = std::make_unique<ProgressWindow>(
         ProgressServices{path.isEmpty() ? m_path : path, [] { return kNow; }, [this] { return m_exportTo; }});
+    settle(w.get());
+    return w;
 }
 
 void TestProgress::emptyHistoryIsFriendly()
@@ -204,6 +212,7 @@ void TestProgress::emptyHistoryIsFriendly()
     QVERIFY(!w->pageTabs()->isVisible());
     play(db(), kWeek);
     w->refresh();
+    settle(&*w);
     QVERIFY(!w->showsEmptyState());
     QTabBar *pages = w->pageTabs();
     QVERIFY(pages->isVisible());
@@ -214,6 +223,7 @@ void TestProgress::emptyHistoryIsFriendly()
     QVERIFY(w->fullScreenBox()->isVisible());
     // A new report keeps the page chosen.
     w->periodList()->setCurrentIndex(int(ProgressWindow::Period::All));
+    settle(&*w);
     QVERIFY(w->languageChoice()->isVisible());
 }
 
@@ -234,6 +244,7 @@ void TestProgress::periods()
     play(db(), kWeek);
     auto w = window();
     w->periodList()->setCurrentIndex(period);
+    settle(&*w);
     QVERIFY(!w->showsEmptyState());
     QCOMPARE(w->chartDays().size(), days);
     QCOMPARE(w->chartDays().last().date, kNow.date());
@@ -244,6 +255,7 @@ void TestProgress::aDayWithoutPlayIsZeroNotBridged()
     play(db(), kWeek);
     auto w = window();
     w->periodList()->setCurrentIndex(int(ProgressWindow::Period::Week));
+    settle(&*w);
     const QList<ChartDay> &days = w->chartDays();
     // Played two days ago and today; yesterday, nothing.
     QCOMPARE(days[4].answers, 3);
@@ -268,6 +280,7 @@ void TestProgress::lettersColouredByFirstTries()
     play(db(), kWeek);
     auto w = window();
     w->periodList()->setCurrentIndex(int(ProgressWindow::Period::Week));
+    settle(&*w);
     // ب right at once every time: green; ت and ث never: red; أ never
     // asked: grey.
     QCOMPARE(w->letterMap()->colourOf(1), shareColour(1.0));
@@ -281,6 +294,7 @@ void TestProgress::lettersColouredByFirstTries()
     // The month-old answers of ج count only over all time.
     QCOMPARE(w->letterMap()->colourOf(5).hsvSaturation(), 0);
     w->periodList()->setCurrentIndex(int(ProgressWindow::Period::All));
+    settle(&*w);
     QCOMPARE(w->letterMap()->colourOf(5), shareColour(0.0));
 }
 
@@ -304,6 +318,7 @@ void TestProgress::theMapShowsNamesSoundsOrWords()
         play(db(), {{daysAgo, 2, 2, 0}});
     play(db(), {{0, 3, 3, 0}}, Answer::Mode::Words);
     w->refresh();
+    settle(&*w);
     QCOMPARE(w->mapChoice()->checkedId(), int(history::Asked::Sounds));
     QCOMPARE(w->letterMap()->colourOf(1), shareColour(0.0));
     QVERIFY(!w->letterMap()->marksKnown(1));
@@ -379,6 +394,7 @@ void TestProgress::confusionsInWords()
     play(db(), kWeek);
     auto w = window();
     w->periodList()->setCurrentIndex(int(ProgressWindow::Period::Week));
+    settle(&*w);
     const QStringList lines = w->confusionText().split('\n');
     QCOMPARE(lines.value(0), QStringLiteral("ضغط «ب» بدل «ت»: 3 مرات"));
     QCOMPARE(lines.value(1), QStringLiteral("ضغط «ج» بدل «ث»: مرة واحدة"));
@@ -525,9 +541,20 @@ void TestProgress::practicePlanInWords()
 
     QCOMPARE(w->newLettersList()->currentIndex(), 0);
     choose(w->newLettersList(), 1);
+    settle(&*w);
     QCOMPARE(w->planText().split('\n').value(8), nextInAlphabeticalOrder);
     QVERIFY(history::alphabeticalNewLetters(db(), history::kDefaultChild));
     QCOMPARE(window()->newLettersList()->currentIndex(), 1);
+    // Changed back before the plan of the first change is read: the plan
+    // shown is the last choice's, whichever read ends last.
+    const QStringList alphabetical = w->planText().split('\n');
+    choose(w->newLettersList(), 0);
+    choose(w->newLettersList(), 1);
+    choose(w->newLettersList(), 0);
+    settle(&*w);
+    QCOMPARE(w->newLettersList()->currentIndex(), 0);
+    QCOMPARE(w->planText().split('\n'), plan);
+    QVERIFY(w->planText().split('\n') != alphabetical);
 }
 
 // Right at the first try every time today is not known: known is
@@ -551,6 +578,7 @@ void TestProgress::theReportAndThePlanAgreeOnKnown()
         answer(0, 2, Answer::Mode::Practice);
     auto w = window();
     w->periodList()->setCurrentIndex(int(ProgressWindow::Period::Today));
+    settle(&*w);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     const LetterMap *map = w->letterMap();
@@ -598,6 +626,7 @@ void TestProgress::aPauseStillShowsThePlan()
     play(db(), {{25, 2, 2, 0}, {25, 2, 2, 0}, {24, 2, 2, 0}, {22, 2, 2, 0}, {20, 2, 2, 0}, {20, 3, 3, 0}});
     auto w = window();
     w->periodList()->setCurrentIndex(int(ProgressWindow::Period::Week));
+    settle(&*w);
     QVERIFY(!w->showsEmptyState());
     QCOMPARE(w->chartDays().size(), 7);
     QCOMPARE(w->todayText(), QStringLiteral("اليوم: لم يلعب بعد."));
@@ -648,6 +677,7 @@ void TestProgress::childrenAreNamedAndChosen()
     QCOMPARE(history::children(db()).value(history::currentChild(db()) - 1).name, QStringLiteral("سارة"));
     // Back to the first child through the list of who plays.
     choose(w->playerList(), 0);
+    settle(&*w);
     QCOMPARE(history::currentChild(db()), history::kDefaultChild);
 }
 
@@ -706,13 +736,16 @@ void TestProgress::viewingIsNotPlaying()
     QVERIFY(w->showsEmptyState());
     // Reading her brother's report leaves Sara playing.
     choose(w->reportList(), w->reportList()->findData(history::kDefaultChild));
+    settle(&*w);
     QVERIFY(!w->showsEmptyState());
     QCOMPARE(history::currentChild(db()), *sara);
     QCOMPARE(w->playerList()->currentText(), QStringLiteral("سارة"));
     // Choosing who plays leaves the report shown as it is.
     choose(w->playerList(), w->playerList()->findData(history::kDefaultChild));
+    settle(&*w);
     QCOMPARE(history::currentChild(db()), history::kDefaultChild);
     choose(w->playerList(), w->playerList()->findData(*sara));
+    settle(&*w);
     QCOMPARE(history::currentChild(db()), *sara);
     QCOMPARE(w->reportList()->currentData().toInt(), history::kDefaultChild);
     QVERIFY(!w->showsEmptyState());
@@ -723,6 +756,7 @@ void TestProgress::confusionMapNamesWhatItShows()
     play(db(), kWeek);
     auto w = window();
     w->periodList()->setCurrentIndex(int(ProgressWindow::Period::Week));
+    settle(&*w);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     const ConfusionMap *map = w->confusionMap();
@@ -792,6 +826,7 @@ void TestProgress::everyAnswerCounts()
     play(db(), {{1, 2, 2, 0}});
     auto w = window();
     w->periodList()->setCurrentIndex(int(ProgressWindow::Period::Week));
+    settle(&*w);
     QVERIFY(!w->showsEmptyState());
     QCOMPARE(w->todayText(), said);
     const ChartDay &now = w->chartDays().last();
@@ -845,6 +880,7 @@ void TestProgress::theReportCountsWhatTheExportHolds()
 
     auto w = window();
     w->periodList()->setCurrentIndex(period);
+    settle(&*w);
     std::array<int, 3> drawn{};
     int all = 0;
     for (const ChartDay &d : w->chartDays()) {
@@ -865,6 +901,7 @@ void TestProgress::confusionsOfEachKind()
     play(db(), {{0, 3, 2, 0}, {0, 3, 2, 0}, {0, 3, 3, 2}}, Answer::Mode::Sounds);
     auto w = window();
     w->periodList()->setCurrentIndex(int(ProgressWindow::Period::Week));
+    settle(&*w);
     QCOMPARE(w->confusionChoice()->currentData().toInt(), int(history::Asked::Sounds));
     QCOMPARE(w->confusionText(), QStringLiteral("ضغط «ب» بدل «ت»: مرتان"));
     QVERIFY(!w->confusionMap()->cellOf(3, 2).isEmpty());
@@ -872,6 +909,7 @@ void TestProgress::confusionsOfEachKind()
     play(db(), {{0, 6, 7, 0}});
     play(db(), {{0, 20, 21, 0}}, Answer::Mode::Words);
     w->refresh();
+    settle(&*w);
     // Kept where the parent left it.
     QCOMPARE(w->confusionText(), QStringLiteral("ضغط «ب» بدل «ت»: مرتان"));
     w->confusionChoice()->setCurrentIndex(w->confusionChoice()->findData(int(history::Asked::Names)));
@@ -939,6 +977,7 @@ void TestProgress::fitsTheScreen()
         playWeeks(db(), kNow);
     auto w = window();
     w->periodList()->setCurrentIndex(int(ProgressWindow::Period::Week));
+    settle(&*w);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QCOMPARE(w->layoutDirection(), direction);
@@ -1072,6 +1111,7 @@ void TestProgress::chartFollowsTheReadingDirection()
     auto w = window();
     QCOMPARE(w->layoutDirection(), direction);
     w->periodList()->setCurrentIndex(int(ProgressWindow::Period::Week));
+    settle(&*w);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QChart *chart = w->chartView()->chart();
