@@ -2,6 +2,8 @@
 
 #include "platform/datafolder.h"
 #include "platform/filegate.h"
+#include "history/timetext.h"
+#include "history/writing.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -12,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QUuid>
 #include <QVariant>
 
 #include <array>
@@ -44,17 +47,37 @@ namespace {
     " mode TEXT NOT NULL DEFAULT 'contest',"                                                   \
     " vowel TEXT NOT NULL DEFAULT '',"                                                         \
     " word TEXT NOT NULL DEFAULT '',"                                                          \
-    " in_play INTEGER NOT NULL DEFAULT 0"
+    " in_play INTEGER NOT NULL DEFAULT 0,"                                                     \
+    " uid TEXT NOT NULL DEFAULT '',"                                                           \
+    " origin TEXT NOT NULL DEFAULT '',"                                                        \
+    " sent INTEGER NOT NULL DEFAULT 0"
+
+// A random (version 4) UUID, made by SQLite for the rows an upgrade gives
+// one.
+#define HUROOF_NEW_UUID                                                                        \
+    "lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-'" \
+    " || substr('89ab', 1 + abs(random() % 4), 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))"
+
+// A child's columns besides its id and name: the id the child has
+// wherever its answers go (a UUID), its picture (a word's id, empty for
+// none), and whether it stays on this machine when the machine joins a
+// class.
+#define HUROOF_CHILD_COLUMNS                                                                   \
+    " uid TEXT NOT NULL DEFAULT '',"                                                           \
+    " picture TEXT NOT NULL DEFAULT '',"                                                       \
+    " here_only INTEGER NOT NULL DEFAULT 0"
 
 const char *const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS children ("
     " id INTEGER PRIMARY KEY,"
-    " name TEXT NOT NULL UNIQUE)",
+    " name TEXT NOT NULL UNIQUE," HUROOF_CHILD_COLUMNS ")",
     "CREATE TABLE IF NOT EXISTS settings ("
     " key TEXT PRIMARY KEY,"
     " value TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS answers (" HUROOF_ANSWER_COLUMNS ")",
     "CREATE INDEX IF NOT EXISTS answers_by_child_and_time ON answers (child, time)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS answers_by_uid ON answers (uid)",
+    "CREATE INDEX IF NOT EXISTS answers_unsent ON answers (id) WHERE sent = 0",
 };
 
 // Every wait for another writer (a second window of the program, the
@@ -89,6 +112,25 @@ const char *const kFromSchema3[] = {
     "ALTER TABLE answers ADD COLUMN in_play INTEGER NOT NULL DEFAULT 0",
 };
 
+// Schema 5 gives every answer and child an id of its own that stays the
+// same wherever it goes (a class's server, another machine), and keeps
+// which answers came from another machine and which were sent. The ids of
+// the answers already kept are made here, once.
+const char *const kFromSchema4Answers[] = {
+    "ALTER TABLE answers ADD COLUMN uid TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE answers ADD COLUMN origin TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE answers ADD COLUMN sent INTEGER NOT NULL DEFAULT 0",
+};
+const char *const kFromSchema4[] = {
+    "ALTER TABLE children ADD COLUMN uid TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE children ADD COLUMN picture TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE children ADD COLUMN here_only INTEGER NOT NULL DEFAULT 0",
+    "UPDATE answers SET uid = " HUROOF_NEW_UUID " WHERE uid = ''",
+    "UPDATE children SET uid = " HUROOF_NEW_UUID " WHERE uid = ''",
+    "CREATE UNIQUE INDEX answers_by_uid ON answers (uid)",
+    "CREATE INDEX answers_unsent ON answers (id) WHERE sent = 0",
+};
+
 // The steps from each older schema to this one, in order.
 std::vector<std::span<const char *const>> upgradeFrom(int version)
 {
@@ -100,42 +142,13 @@ std::vector<std::span<const char *const>> upgradeFrom(int version)
         steps.push_back(kFromSchema2);
     else if (version == 1 || version == 3)
         steps.push_back(kFromSchema3);
+    if (version != 2)
+        steps.push_back(kFromSchema4Answers);
+    steps.push_back(kFromSchema4);
     return steps;
 }
 
 const char kCsvHeader[] = "time,child,asked,clicked,right,wrong_tries,seconds,order,mode,vowel,word\n";
-
-const QString kTimeFormat = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'");
-
-QString timeText(const QDateTime &time)
-{
-    return time.toUTC().toString(kTimeFormat);
-}
-
-// A time as timeText() writes it, read without Qt's general parser (a
-// year of answers is read at every start of practice); anything else
-// (an older program's, a hand-edited row) through it.
-QDateTime timeOf(const QString &text)
-{
-    const auto digits = [&](int from, int count) {
-        int value = 0;
-        for (int i = from; i < from + count; ++i) {
-            const char16_t c = text[i].unicode();
-            if (c < u'0' || c > u'9')
-                return -1;
-            value = value * 10 + (c - u'0');
-        }
-        return value;
-    };
-    if (text.size() == 24 && text[4] == u'-' && text[7] == u'-' && text[10] == u'T' && text[13] == u':'
-        && text[16] == u':' && text[19] == u'.' && text[23] == u'Z') {
-        const QDate date(digits(0, 4), digits(5, 2), digits(8, 2));
-        const QTime time(digits(11, 2), digits(14, 2), digits(17, 2), digits(20, 3));
-        if (date.isValid() && time.isValid())
-            return QDateTime(date, time, Qt::UTC);
-    }
-    return QDateTime::fromString(text, Qt::ISODateWithMs);
-}
 
 QString orderText(Answer::Order order)
 {
@@ -167,54 +180,6 @@ std::optional<Answer::Mode> modeOf(const QString &text)
     }
     return std::nullopt;
 }
-
-// Runs one statement; the error text, empty on success.
-QString exec(QSqlDatabase db, const QString &sql)
-{
-    QSqlQuery q(db);
-    return q.exec(sql) ? QString() : q.lastError().text();
-}
-
-// A transaction that may write starts as a writer: BEGIN IMMEDIATE takes
-// the write lock at once, waiting for another writer up to the busy
-// timeout. A deferred transaction that reads first and writes later fails
-// at once ("database is locked") when another process wrote in between.
-// Rolled back unless committed.
-class Writing
-{
-public:
-    explicit Writing(QSqlDatabase db)
-        : m_db(std::move(db))
-    {
-        QSqlQuery q(m_db);
-        m_open = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        m_error = q.lastError();
-    }
-    ~Writing()
-    {
-        if (m_open)
-            exec(m_db, QStringLiteral("ROLLBACK"));
-    }
-    Writing(const Writing &) = delete;
-    Writing &operator=(const Writing &) = delete;
-
-    bool started() const { return m_open; }
-    QString error() const { return m_error.text(); }
-    QSqlError sqlError() const { return m_error; }
-    // The error, empty once the transaction is kept.
-    QString commit()
-    {
-        const QString error = exec(m_db, QStringLiteral("COMMIT"));
-        if (error.isEmpty())
-            m_open = false;
-        return error;
-    }
-
-private:
-    QSqlDatabase m_db;
-    QSqlError m_error;
-    bool m_open = false;
-};
 
 // The primary result code of an error: SQLite's extended codes keep it in
 // their low byte.
@@ -357,11 +322,12 @@ QString setUp(QSqlDatabase db, Access access, const QString &path, Trouble *trou
             return error;
     }
     QSqlQuery child(db);
-    child.prepare(QStringLiteral("INSERT OR IGNORE INTO children (id, name) VALUES (?, ?)"));
+    child.prepare(QStringLiteral("INSERT OR IGNORE INTO children (id, name, uid) VALUES (?, ?, ?)"));
     child.addBindValue(kDefaultChild);
     // The first child's name, until a grown-up gives one: in the language
     // of whoever first opened the program.
     child.addBindValue(QCoreApplication::translate("History", "My child"));
+    child.addBindValue(newUid());
     if (!child.exec())
         return child.lastError().text();
     const QString error = exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
@@ -563,8 +529,9 @@ std::optional<int> addChild(QSqlDatabase db, const QString &name)
     std::optional<int> id;
     {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT OR IGNORE INTO children (name) VALUES (?)"));
+        q.prepare(QStringLiteral("INSERT OR IGNORE INTO children (name, uid) VALUES (?, ?)"));
         q.addBindValue(trimmed);
+        q.addBindValue(newUid());
         if (!q.exec())
             return std::nullopt;
         q.prepare(QStringLiteral("SELECT id FROM children WHERE name = ?"));
@@ -597,6 +564,11 @@ bool setCurrentChild(QSqlDatabase db, int child)
     return q.exec();
 }
 
+QString newUid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
 QString add(QSqlDatabase db, const Answer &answer)
 {
     // The child is read and the answer written in one writer's
@@ -607,7 +579,7 @@ QString add(QSqlDatabase db, const Answer &answer)
     {
         QSqlQuery q(db);
         q.prepare(QStringLiteral("INSERT INTO answers (time, child, asked, clicked, right, wrong_tries, seconds, board_order,"
-                                 " mode, vowel, word, in_play) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                 " mode, vowel, word, in_play, uid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         q.addBindValue(timeText(answer.time));
         q.addBindValue(currentChild(db));
         q.addBindValue(answer.asked);
@@ -621,6 +593,8 @@ QString add(QSqlDatabase db, const Answer &answer)
         q.addBindValue(answer.vowel.isNull() ? QStringLiteral("") : answer.vowel);
         q.addBindValue(answer.word.isNull() ? QStringLiteral("") : answer.word);
         q.addBindValue(qint64(answer.inPlay));
+        // Its id, made as it is kept.
+        q.addBindValue(newUid());
         if (!q.exec())
             return q.lastError().text();
     }
@@ -713,14 +687,19 @@ QString laterColumns(QSqlDatabase db)
     const int schema = schemaOf(db);
     const QString mode = schema >= 2 ? QStringLiteral("a.mode") : QStringLiteral("'contest'");
     const QString rest = schema >= 4 ? QStringLiteral("a.vowel, a.word, a.in_play") : QStringLiteral("'', '', 0");
-    return mode + QStringLiteral(", ") + rest;
+    const QString origin = schema >= 5 ? QStringLiteral("a.origin") : QStringLiteral("''");
+    return mode + QStringLiteral(", ") + rest + QStringLiteral(", ") + origin;
 }
 
 } // namespace
 
 QList<Answer> answers(QSqlDatabase db, int child)
 {
-    QList<Answer> list;
+    // Each machine's answers in the order it kept them (a wrong clock shows
+    // there), the machines' merged by time: answers fetched from a class
+    // are kept here after this machine's own later ones.
+    std::vector<QList<Answer>> byMachine;
+    std::vector<QString> machines;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT a.time, a.asked, a.clicked, a.right, a.wrong_tries, a.seconds, a.board_order, %1"
@@ -728,7 +707,7 @@ QList<Answer> answers(QSqlDatabase db, int child)
                   .arg(laterColumns(db)));
     q.addBindValue(child);
     if (!q.exec())
-        return list;
+        return {};
     while (q.next()) {
         Answer a;
         a.time = timeOf(q.value(0).toString());
@@ -745,9 +724,31 @@ QList<Answer> answers(QSqlDatabase db, int child)
         a.vowel = q.value(8).toString();
         a.word = q.value(9).toString();
         a.inPlay = quint32(q.value(10).toLongLong());
-        list.append(a);
+        const QString origin = q.value(11).toString();
+        std::size_t machine = 0;
+        while (machine < machines.size() && machines[machine] != origin)
+            ++machine;
+        if (machine == machines.size()) {
+            machines.push_back(origin);
+            byMachine.emplace_back();
+        }
+        byMachine[machine].append(a);
     }
-    return list;
+    if (byMachine.size() <= 1)
+        return byMachine.empty() ? QList<Answer>() : byMachine.front();
+    QList<Answer> merged;
+    std::vector<qsizetype> next(byMachine.size(), 0);
+    for (;;) {
+        std::optional<std::size_t> earliest;
+        for (std::size_t m = 0; m < byMachine.size(); ++m) {
+            if (next[m] < byMachine[m].size()
+                && (!earliest || byMachine[m][next[m]].time < byMachine[*earliest][next[*earliest]].time))
+                earliest = m;
+        }
+        if (!earliest)
+            return merged;
+        merged.append(byMachine[*earliest][next[*earliest]++]);
+    }
 }
 
 namespace {

@@ -18,7 +18,7 @@ class QIODevice;
 // and the export, each on its own connection.
 namespace history {
 
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 5;
 
 // The history file: huroof/history.sqlite in the platform's data folder.
 QString defaultPath();
@@ -70,7 +70,10 @@ bool setCurrentChild(QSqlDatabase db, int child);
 // Every change below is made in a writer's transaction of its own, waiting
 // for another process's writing to end.
 
-// Keeps one answer for the current child.
+// A new id for an answer or a child: a random UUID, as text.
+QString newUid();
+
+// Keeps one answer for the current child, with an id of its own.
 // Returns the error, empty on success.
 QString add(QSqlDatabase db, const Answer &answer);
 

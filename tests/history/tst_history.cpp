@@ -15,6 +15,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -140,6 +142,12 @@ void makeOlderHistory(const QString &path, int answers, int schema = 2)
                  "INSERT INTO settings (key, value) VALUES ('child', '2')",
              })
             QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+        if (schema >= 4) {
+            for (const char *sql : {"ALTER TABLE answers ADD COLUMN vowel TEXT NOT NULL DEFAULT ''",
+                                    "ALTER TABLE answers ADD COLUMN word TEXT NOT NULL DEFAULT ''",
+                                    "ALTER TABLE answers ADD COLUMN in_play INTEGER NOT NULL DEFAULT 0"})
+                QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+        }
         for (int i = 0; i < answers; ++i) {
             q.prepare("INSERT INTO answers (time, child, asked, clicked, right, wrong_tries, seconds, board_order, mode)"
                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -614,6 +622,7 @@ void TestHistory::aHistoryOfContestAndPracticeTakesTheNewModes_data()
     QTest::addColumn<int>("schema");
     QTest::newRow("contest and practice alone") << 2;
     QTest::newRow("every mode, not what else was asked") << 3;
+    QTest::newRow("answers without ids of their own") << 4;
 }
 
 void TestHistory::aHistoryOfContestAndPracticeTakesTheNewModes()
@@ -674,6 +683,21 @@ void TestHistory::aHistoryOfContestAndPracticeTakesTheNewModes()
     const QString csv = exported(r.db());
     QCOMPARE(csv.count(",,\n"), 300);
     QVERIFY(csv.contains(",sounds,u,\n") && csv.endsWith(",words,,dalw\n"));
+    // Every answer and child has an id of its own, in a UUID's form, none
+    // sent yet, all kept here.
+    const QRegularExpression uuid("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
+    for (const char *table : {"answers", "children"}) {
+        QSqlQuery q(r.db());
+        QVERIFY(q.exec(QStringLiteral("SELECT uid FROM %1").arg(table)));
+        QSet<QString> ids;
+        while (q.next()) {
+            const QString id = q.value(0).toString();
+            QVERIFY2(uuid.match(id).hasMatch(), qPrintable(id));
+            ids.insert(id);
+        }
+        QCOMPARE(ids.size(), r.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt());
+    }
+    QCOMPARE(r.scalar("SELECT COUNT(*) FROM answers WHERE sent = 0 AND origin = ''"), QStringLiteral("302"));
 }
 
 // The report and practice read what a child knows of the letters' names:
