@@ -1,4 +1,5 @@
 #include "board/shuffle.h"
+#include "class/classloader.h"
 #include "history/historyapp.h"
 #include "history/historydb.h"
 #include "history/sqlitehistory.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QTimer>
 
 #include <chrono>
 #include <csignal>
@@ -51,7 +53,12 @@ int main(int argc, char *argv[])
     case CommandLine::Action::ImportVoice:
     case CommandLine::Action::ExportVoices:
     case CommandLine::Action::ImportVoices:
-    case CommandLine::Action::ExportHistory: {
+    case CommandLine::Action::ExportHistory:
+    case CommandLine::Action::JoinClass:
+    case CommandLine::Action::LeaveClass:
+    case CommandLine::Action::ClassStatus:
+    case CommandLine::Action::ClassSync:
+    case CommandLine::Action::ClassSql: {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("huroof"));
         i18n::useLanguage(i18n::chosenLanguage());
@@ -70,6 +77,16 @@ int main(int argc, char *argv[])
             return runVoicesTask(command.action == CommandLine::Action::ExportVoices ? VoicesTask::ExportPack
                                                                                      : VoicesTask::ImportPack,
                                  {command.file});
+        case CommandLine::Action::JoinClass:
+            return runClassTask(ClassTask::Join, {command.file});
+        case CommandLine::Action::LeaveClass:
+            return runClassTask(ClassTask::Leave, {});
+        case CommandLine::Action::ClassStatus:
+            return runClassTask(ClassTask::Status, {classServer()});
+        case CommandLine::Action::ClassSync:
+            return runClassTask(ClassTask::Sync, {classServer()});
+        case CommandLine::Action::ClassSql:
+            return runClassTask(ClassTask::Sql, {});
         default:
             return runExportHistory(history::defaultPath(), command.file);
         }
@@ -127,7 +144,16 @@ int main(int argc, char *argv[])
         form.setFullScreen(true);
     else
         form.show();
+    // A machine of a class meets it beside the child's window, never in
+    // its way: the window is up before the module is even loaded.
+    std::unique_ptr<ClassExchange> exchange;
+    QTimer::singleShot(0, &form, [&exchange] {
+        if (const QString server = classServer(); !server.isEmpty())
+            exchange = startClassExchange(history::defaultPath(), server);
+    });
     const int code = app.exec();
+    if (exchange && !exchange->stop(std::chrono::milliseconds(1500)))
+        std::_Exit(code);
     // Once the window is gone the program ends, even when the sound worker
     // is stuck in a frozen sound server: then without further destructors,
     // and without flushing C streams, whose locks a stuck thread may hold.

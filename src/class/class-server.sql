@@ -15,6 +15,7 @@
 -- own class. Row-level security keeps each class to itself.
 
 \set ON_ERROR_STOP on
+SET client_min_messages = warning;
 BEGIN;
 
 -- Two admins running this at once: the second waits for the first.
@@ -80,7 +81,7 @@ CREATE TABLE IF NOT EXISTS huroof_machines (
 
 -- The answers, as the machines' histories keep them. `time` is the
 -- machine's clock; `arrived` the server's, set here. `tx` orders arrivals
--- for the machines that fetch them: see huroof_fetch() below.
+-- for the machines that fetch them (see the program's fetch).
 CREATE TABLE IF NOT EXISTS huroof_answers (
     id uuid PRIMARY KEY,
     class_id uuid NOT NULL REFERENCES huroof_classes (id),
@@ -91,12 +92,14 @@ CREATE TABLE IF NOT EXISTS huroof_answers (
     clicked smallint NOT NULL CHECK (clicked BETWEEN 1 AND 28),
     "right" boolean NOT NULL,
     wrong_tries integer NOT NULL CHECK (wrong_tries >= 0),
-    seconds real NOT NULL,
+    seconds double precision NOT NULL,
     board_order text NOT NULL,
     mode text NOT NULL,
     vowel text NOT NULL DEFAULT '',
     word text NOT NULL DEFAULT '',
     in_play bigint NOT NULL DEFAULT 0,
+    -- its place in the machine's own history: the order it was kept in
+    seq bigint NOT NULL DEFAULT 0,
     arrived timestamptz NOT NULL DEFAULT now(),
     tx xid8 NOT NULL DEFAULT pg_current_xact_id()
 );
@@ -115,14 +118,6 @@ CREATE OR REPLACE FUNCTION huroof_whoami(OUT class_name text, OUT kind text)
     LANGUAGE sql STABLE SECURITY DEFINER SET search_path = public, pg_temp
     AS $$ SELECT c.name, m.kind FROM huroof_members m JOIN huroof_classes c ON c.id = m.class_id
           WHERE m.login = session_user $$;
-
--- The answers of the class that arrived after `since`, and where the next
--- fetch starts. Only transactions that have ended are read (those before
--- the snapshot's xmin): an answer whose insert was still running when
--- another, later one was read is not passed over.
-CREATE OR REPLACE FUNCTION huroof_horizon() RETURNS xid8
-    LANGUAGE sql STABLE
-    AS $$ SELECT pg_snapshot_xmin(pg_current_snapshot()) $$;
 
 CREATE OR REPLACE FUNCTION huroof_add_class(class_name text) RETURNS uuid
     LANGUAGE plpgsql SET search_path = public, pg_temp
@@ -158,7 +153,12 @@ BEGIN
     INSERT INTO huroof_members (login, class_id, kind) VALUES (login, class, kind)
         ON CONFLICT ON CONSTRAINT huroof_members_pkey
         DO UPDATE SET class_id = EXCLUDED.class_id, kind = EXCLUDED.kind;
-    EXECUTE format('REVOKE huroof_machine, huroof_teacher FROM %I', login);
+    IF pg_has_role(login, 'huroof_machine', 'MEMBER') AND kind <> 'machine' THEN
+        EXECUTE format('REVOKE huroof_machine FROM %I', login);
+    END IF;
+    IF pg_has_role(login, 'huroof_teacher', 'MEMBER') AND kind <> 'teacher' THEN
+        EXECUTE format('REVOKE huroof_teacher FROM %I', login);
+    END IF;
     EXECUTE format('GRANT %I TO %I', 'huroof_' || kind, login);
 END
 $$;
@@ -173,7 +173,7 @@ GRANT SELECT ON huroof_children, huroof_machines, huroof_answers TO huroof_machi
 GRANT INSERT (id, class_id, name, picture) ON huroof_children TO huroof_machine;
 GRANT INSERT (id, class_id, name) ON huroof_machines TO huroof_machine;
 GRANT INSERT (id, class_id, child_id, machine_id, time, asked, clicked, "right", wrong_tries, seconds, board_order,
-              mode, vowel, word, in_play)
+              mode, vowel, word, in_play, seq)
     ON huroof_answers TO huroof_machine;
 
 ALTER TABLE huroof_children ENABLE ROW LEVEL SECURITY;

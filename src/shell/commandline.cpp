@@ -65,8 +65,26 @@ CommandLine parseCommandLine(const QStringList &arguments)
         CommandLine::tr("Make the voices of the voice pack FILE your own (each own voice it replaces kept as N.wav.old) and "
              "exit."),
         QStringLiteral("FILE"));
-    for (const QCommandLineOption &option :
-         {help, version, voices, progress, fullScreen, importVoice, exportHistory, exportVoices, importVoices})
+    const QCommandLineOption joinClass(
+        QStringLiteral("join-class"),
+        CommandLine::tr("Join the class whose server CONNINFO names (a PostgreSQL connection string, or service=NAME; "
+                        "the password comes from ~/.pgpass or PGPASSWORD and is never kept), keep it for later starts "
+                        "and exit."),
+        QStringLiteral("CONNINFO"));
+    const QCommandLineOption leaveClass(QStringLiteral("leave-class"),
+                                        CommandLine::tr("Leave the class this machine is in, and exit."));
+    const QCommandLineOption classStatus(
+        QStringLiteral("class-status"),
+        CommandLine::tr("Show the class's server, the class, the answers waiting to be sent, the last exchange and the "
+                        "last error, and exit."));
+    const QCommandLineOption classSync(QStringLiteral("class-sync"),
+                                       CommandLine::tr("Send this machine's answers to the class's server and fetch the "
+                                                       "class's, now, and exit."));
+    const QCommandLineOption classSql(QStringLiteral("class-sql"),
+                                      CommandLine::tr("Print the SQL that sets up a class's server (for psql), and exit."));
+    for (const QCommandLineOption &option : {help, version, voices, progress, fullScreen, importVoice, exportHistory,
+                                             exportVoices, importVoices, joinClass, leaveClass, classStatus, classSync,
+                                             classSql})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("FILE"), CommandLine::tr("The sound file of --import-voice."),
                                  QStringLiteral("[FILE]"));
@@ -103,13 +121,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
 
     int chosen = 0;
-    for (const QCommandLineOption &option : {voices, progress, importVoice, exportHistory, exportVoices, importVoices}) {
+    for (const QCommandLineOption &option : {voices, progress, importVoice, exportHistory, exportVoices, importVoices,
+                                             joinClass, leaveClass, classStatus, classSync, classSql}) {
         if (parser.isSet(option))
             ++chosen;
     }
     if (chosen > 1)
-        return wrong(CommandLine::tr("Choose one of --voices, --progress, --import-voice, --export-history, --export-voices and "
-                          "--import-voices."));
+        return wrong(CommandLine::tr("Choose one of --voices, --progress, --import-voice, --export-history, --export-voices, "
+                                     "--import-voices and the class's options."));
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(importVoice)) {
         if (positional.size() != 1)
@@ -133,6 +152,17 @@ CommandLine parseCommandLine(const QStringList &arguments)
     } else if (parser.isSet(importVoices)) {
         result.action = CommandLine::Action::ImportVoices;
         result.file = parser.value(importVoices);
+    } else if (parser.isSet(joinClass)) {
+        result.action = CommandLine::Action::JoinClass;
+        result.file = parser.value(joinClass);
+    } else if (parser.isSet(leaveClass)) {
+        result.action = CommandLine::Action::LeaveClass;
+    } else if (parser.isSet(classStatus)) {
+        result.action = CommandLine::Action::ClassStatus;
+    } else if (parser.isSet(classSync)) {
+        result.action = CommandLine::Action::ClassSync;
+    } else if (parser.isSet(classSql)) {
+        result.action = CommandLine::Action::ClassSql;
     } else if (parser.isSet(voices)) {
         result.action = CommandLine::Action::Voices;
     } else if (parser.isSet(progress)) {

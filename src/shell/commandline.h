@@ -19,6 +19,11 @@ public:
         ExportHistory, // --export-history FILE
         ExportVoices,  // --export-voices FILE
         ImportVoices,  // --import-voices FILE
+        JoinClass,     // --join-class CONNINFO
+        LeaveClass,    // --leave-class
+        ClassStatus,   // --class-status
+        ClassSync,     // --class-sync
+        ClassSql,      // --class-sql
         Help,          // -h, --help
         Version,       // -v, --version
         Wrong,         // anything else: `error` says what
@@ -26,7 +31,7 @@ public:
 
     Action action = Action::ChildWindow;
     QString voice; // ImportVoice: NAME
-    QString file;  // ImportVoice, ExportHistory, ExportVoices, ImportVoices: FILE
+    QString file;  // ImportVoice, ExportHistory, ExportVoices, ImportVoices: FILE; JoinClass: CONNINFO
     QString error; // Wrong: one line, without the program's name
     QString help;  // every option, for Help
     bool fullScreen = false; // ChildWindow: --full-screen

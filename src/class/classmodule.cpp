@@ -1,0 +1,298 @@
+// The class as a module of its own, loaded only when a class is set or
+// asked for: the command line's class tasks, and the exchange beside the
+// child's window.
+#include "class/classloader.h"
+#include "class/classserver.h"
+#include "history/exchange.h"
+#include "history/historydb.h"
+#include "history/timetext.h"
+#include "platform/settingsfile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <future>
+#include <mutex>
+#include <random>
+#include <thread>
+
+namespace {
+
+struct Class
+{
+    Q_DECLARE_TR_FUNCTIONS(Class)
+};
+
+const QString kLastExchange = QStringLiteral("class:last-exchange");
+const QString kLastError = QStringLiteral("class:last-error");
+const QString kClassName = QStringLiteral("class:name");
+const QString kServerKept = QStringLiteral("class:server");
+
+// One exchange: the children, the answers sent, the class's fetched.
+struct Round
+{
+    classroom::Link link;
+    QString error;
+    int sent = 0;
+    int fetched = 0;
+    bool ok() const { return link.ok() && error.isEmpty(); }
+    QString message() const
+    {
+        if (!link.ok())
+            return classroom::describe(link) + (link.detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(link.detail.trimmed()));
+        return error.trimmed();
+    }
+};
+
+Round exchangeOnce(classroom::Server &server, QSqlDatabase local)
+{
+    Round round;
+    round.link = server.connect();
+    if (round.link.ok()) {
+        history::setSetting(local, kClassName, round.link.className);
+        // A teacher's login reads the class on the server; it sends and
+        // keeps nothing.
+        if (round.link.kind == QLatin1String("machine")) {
+            round.error = server.joinChildren(local);
+            if (round.error.isEmpty())
+                round.error = server.push(local, 500, &round.sent);
+            if (round.error.isEmpty())
+                round.error = server.fetch(local, 2000, &round.fetched);
+        }
+    }
+    history::setSetting(local, kLastError, round.ok() ? QString() : round.message());
+    if (round.ok())
+        history::setSetting(local, kLastExchange, history::timeText(QDateTime::currentDateTimeUtc()));
+    return round;
+}
+
+void say(FILE *to, const QString &text)
+{
+    std::fprintf(to, "%s\n", qUtf8Printable(text));
+}
+
+// The local history, on a connection of this thread's; closed with it.
+struct Local
+{
+    QString connection = history::uniqueConnection(QStringLiteral("class"));
+    history::Opened opened;
+    explicit Local(const QString &path)
+        : opened(history::open(path, connection))
+    {
+    }
+    ~Local() { history::close(connection); }
+    QSqlDatabase db() const { return QSqlDatabase::database(connection, false); }
+};
+
+int join(const QString &conninfo)
+{
+    classroom::Server server(conninfo);
+    const classroom::Link link = server.connect();
+    if (!link.ok()) {
+        say(stderr, QStringLiteral("huroof: ") + classroom::describe(link));
+        if (!link.detail.isEmpty())
+            say(stderr, link.detail.trimmed());
+        return 1;
+    }
+    Local local(history::defaultPath());
+    if (!local.opened.ok()) {
+        say(stderr, QStringLiteral("huroof: ") + Class::tr("The learning history cannot be opened: %1").arg(local.opened.error));
+        return 1;
+    }
+    QString refused;
+    const std::unique_ptr<QSettings> settings = openSettings(&refused);
+    if (!settings) {
+        say(stderr, QStringLiteral("huroof: ") + refused);
+        return 1;
+    }
+    const QString kept = classroom::withoutPassword(conninfo);
+    // Another server's answers are fetched from its beginning.
+    if (history::setting(local.db(), kServerKept).value_or(QString()) != kept) {
+        history::setSetting(local.db(), QStringLiteral("class:cursor"), classroom::kFirstFetch);
+        history::setSetting(local.db(), kServerKept, kept);
+    }
+    history::setSetting(local.db(), kClassName, link.className);
+    settings->setValue(QStringLiteral("class/server"), kept);
+    if (const QString error = keepSettings(*settings); !error.isEmpty()) {
+        say(stderr, QStringLiteral("huroof: ") + error);
+        return 1;
+    }
+    say(stdout, classroom::describe(link));
+    if (link.kind == QLatin1String("teacher"))
+        say(stdout, Class::tr("This login is a teacher's: it shows the class, and sends no answers."));
+    return 0;
+}
+
+int leave()
+{
+    QString refused;
+    const std::unique_ptr<QSettings> settings = openSettings(&refused);
+    if (!settings) {
+        say(stderr, QStringLiteral("huroof: ") + refused);
+        return 1;
+    }
+    settings->remove(QStringLiteral("class/server"));
+    if (const QString error = keepSettings(*settings); !error.isEmpty()) {
+        say(stderr, QStringLiteral("huroof: ") + error);
+        return 1;
+    }
+    say(stdout, Class::tr("This machine is in no class now; its history keeps every answer."));
+    return 0;
+}
+
+int status(const QString &conninfo, bool exchange)
+{
+    if (conninfo.isEmpty()) {
+        say(stderr, QStringLiteral("huroof: ") + Class::tr("This machine is in no class (huroof --join-class CONNINFO)."));
+        return 1;
+    }
+    Local local(history::defaultPath());
+    if (!local.opened.ok()) {
+        say(stderr, QStringLiteral("huroof: ") + Class::tr("The learning history cannot be opened: %1").arg(local.opened.error));
+        return 1;
+    }
+    classroom::Server server(conninfo);
+    if (exchange) {
+        const Round round = exchangeOnce(server, local.db());
+        if (!round.ok()) {
+            say(stderr, QStringLiteral("huroof: ") + round.message());
+            return 1;
+        }
+        say(stdout, Class::tr("Sent %n answer(s)", "", round.sent) + QStringLiteral("; ")
+                        + Class::tr("fetched %n answer(s) of the class.", "", round.fetched));
+        return 0;
+    }
+    const classroom::Link link = server.connect();
+    const QDateTime last = history::timeOf(history::setting(local.db(), kLastExchange).value_or(QString()));
+    const QString error = history::setting(local.db(), kLastError).value_or(QString());
+    say(stdout, Class::tr("Server: %1").arg(classroom::withoutPassword(conninfo)));
+    say(stdout, Class::tr("Class: %1")
+                    .arg(link.ok() ? link.className : history::setting(local.db(), kClassName).value_or(QStringLiteral("?"))));
+    say(stdout, Class::tr("Waiting to be sent: %1").arg(history::unsentCount(local.db())));
+    say(stdout, Class::tr("Last exchange: %1")
+                    .arg(last.isValid() ? last.toLocalTime().toString(Qt::ISODate) : Class::tr("never")));
+    say(stdout, Class::tr("Last error: %1").arg(error.isEmpty() ? Class::tr("none") : error));
+    if (!link.ok()) {
+        say(stderr, QStringLiteral("huroof: ") + classroom::describe(link));
+        return 1;
+    }
+    return 0;
+}
+
+int printSql()
+{
+    QFile sql(QStringLiteral(":/class/class-server.sql"));
+    if (!sql.open(QIODevice::ReadOnly))
+        return 1;
+    std::fwrite(sql.readAll().constData(), 1, std::size_t(sql.size()), stdout);
+    return 0;
+}
+
+// The exchange beside the child's window: a round now, then every little
+// while; after a failure, a wait that doubles up to five minutes.
+class Exchange
+{
+public:
+    Exchange(const QString &historyPath, const QString &conninfo)
+        : m_thread([this, historyPath, conninfo] { run(historyPath, conninfo); })
+    {
+    }
+    ~Exchange()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    bool stop(std::chrono::milliseconds longest)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        std::unique_lock lock(m_mutex);
+        return m_wake.wait_for(lock, longest, [this] { return m_ended; });
+    }
+
+private:
+    void run(const QString &historyPath, const QString &conninfo)
+    {
+        {
+            Local local(historyPath);
+            classroom::Server server(conninfo);
+            std::mt19937 random(std::random_device{}());
+            int failures = 0;
+            while (!stopping()) {
+                std::chrono::milliseconds wait{0};
+                if (local.opened.ok() && exchangeOnce(server, local.db()).ok()) {
+                    failures = 0;
+                    wait = std::chrono::seconds(20);
+                } else {
+                    failures = std::min(failures + 1, 7);
+                    wait = std::min<std::chrono::milliseconds>(std::chrono::seconds(5) * (1 << (failures - 1)),
+                                                               std::chrono::minutes(5));
+                }
+                // Thirty machines started together do not knock together.
+                wait += std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 2000)(random));
+                std::unique_lock lock(m_mutex);
+                m_wake.wait_for(lock, wait, [this] { return m_stopping; });
+            }
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            m_ended = true;
+        }
+        m_wake.notify_all();
+    }
+
+    bool stopping()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_stopping;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopping = false;
+    bool m_ended = false;
+    std::thread m_thread;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT int huroofClassTask(int task, const QStringList &arguments)
+{
+    switch (ClassTask(task)) {
+    case ClassTask::Join:
+        return join(arguments.value(0));
+    case ClassTask::Leave:
+        return leave();
+    case ClassTask::Status:
+        return status(arguments.value(0), false);
+    case ClassTask::Sync:
+        return status(arguments.value(0), true);
+    case ClassTask::Sql:
+        return printSql();
+    }
+    return 2;
+}
+
+extern "C" Q_DECL_EXPORT void *huroofClassExchangeStart(const QString &historyPath, const QString &conninfo)
+{
+    return new Exchange(historyPath, conninfo);
+}
+
+// Ends the exchange; when it does not end in time (a server that does not
+// answer), it is left to the end of the process.
+extern "C" Q_DECL_EXPORT bool huroofClassExchangeStop(void *exchange, int longestMilliseconds)
+{
+    auto *running = static_cast<Exchange *>(exchange);
+    if (!running->stop(std::chrono::milliseconds(longestMilliseconds)))
+        return false;
+    delete running;
+    return true;
+}
