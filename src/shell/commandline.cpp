@@ -127,8 +127,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
             ++chosen;
     }
     if (chosen > 1)
-        return wrong(CommandLine::tr("Choose one of --voices, --progress, --import-voice, --export-history, --export-voices, "
-                                     "--import-voices and the class's options."));
+        return wrong(CommandLine::tr("Choose one of --voices, --progress, --import-voice, --export-history, --export-voices and "
+                          "--import-voices."));
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(importVoice)) {
         if (positional.size() != 1)
