@@ -89,6 +89,11 @@ public:
     virtual void tick() {}
     // A click on board position 0..27.
     virtual void click(std::int16_t position) = 0;
+    // The question under way asked to be heard again (Enter, or a click on
+    // the question number): its sound said again, cutting off the one
+    // playing, and the count to its next saying started afresh. Never an
+    // answer. Nothing in a mode that asks nothing, or keeps its own timing.
+    virtual void hearAgain() {}
     // The order list has put the letters in new places (boardSlot, the
     // pictures and the sounds together).
     virtual void boardMoved() {}

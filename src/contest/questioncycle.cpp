@@ -43,6 +43,19 @@ void QuestionCycle::tick()
     markOnly(m_host.letterAt(asked) >= 0 ? asked : -1);
 }
 
+void QuestionCycle::hearAgain()
+{
+    if (!m_underWay)
+        return;
+    const int asked = m_questions.askedPosition();
+    if (asked < 0)
+        return;
+    // One channel: the new saying cuts off whatever plays, so a key held
+    // down or mashed never piles sounds up.
+    m_questions.sayQuestion(m_host, asked);
+    m_host.setTimerPeriod(kQuestionPeriodMs);
+}
+
 void QuestionCycle::markOnly(int position)
 {
     for (int j = 0; j < kLetterCount; ++j)

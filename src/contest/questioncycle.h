@@ -57,6 +57,10 @@ public:
     void begin();
     void tick();
     void click(std::int16_t position);
+    // The question under way said again and the next tick a whole period
+    // away, changing nothing else: no mark, no answer, its time asked kept.
+    // Nothing before the first question or once it is answered right.
+    void hearAgain();
 
     // The right-answer mark on board position `position` alone; -1: on none.
     void markOnly(int position);

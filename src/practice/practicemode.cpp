@@ -83,6 +83,11 @@ void PracticeMode::tick()
     m_cycle.tick();
 }
 
+void PracticeMode::hearAgain()
+{
+    m_cycle.hearAgain();
+}
+
 void PracticeMode::click(std::int16_t position)
 {
     // Not in play yet: no sound, no mark, not kept.

@@ -26,6 +26,7 @@ public:
     void leave() override;
     void tick() override;
     void click(std::int16_t position) override;
+    void hearAgain() override;
     void boardMoved() override;
 
     // Its letters while it is the mode chosen; null otherwise.

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QShortcut>
@@ -32,7 +33,7 @@ Form1::Form1(Form1Services services, QWidget *parent)
     }
     Co1 = m_controls.get<ChoiceList>(QStringLiteral("Co1"));
     Co2 = m_controls.get<ChoiceList>(QStringLiteral("Co2"));
-    qno = m_controls.get<QLineEdit>(QStringLiteral("qno"));
+    qno = m_controls.get<NumberBox>(QStringLiteral("qno"));
     Label9 = m_controls.get<ClickLabel>(QStringLiteral("Label9"));
     Imy = m_controls.get<PictureImage>(QStringLiteral("Imy"));
     Imn = m_controls.get<PictureImage>(QStringLiteral("Imn"));
@@ -50,6 +51,7 @@ Form1::Form1(Form1Services services, QWidget *parent)
     connect(Co1, &ChoiceList::clicked, this, &Form1::Co1_Click);
     connect(Co2, &ChoiceList::clicked, this, &Form1::Co2_Click);
     connect(Label9, &ClickLabel::clicked, this, &Form1::Label9_Click);
+    connect(qno, &NumberBox::clicked, this, &Form1::qno_Click);
 
     // The question timer: an interval of 0 means stopped. Precise, so that
     // the questions come every 5 seconds and do not drift.
@@ -153,6 +155,25 @@ void Form1::ttx_Timer()
     Imhn->hide();
     if (m_mode)
         m_mode->tick();
+}
+
+void Form1::qno_Click()
+{
+    if (m_mode)
+        m_mode->hearAgain();
+}
+
+void Form1::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A key held down says the question once, not again at every repeat.
+    if (!event->isAutoRepeat() && m_mode)
+        m_mode->hearAgain();
+    event->accept();
 }
 
 void Form1::setTimerPeriod(int milliseconds)

@@ -20,7 +20,7 @@ class ClickLabel;
 class Mode;
 class PictureButton;
 class PictureImage;
-class QLineEdit;
+class NumberBox;
 class SoundPlayer;
 class TimeOfDay;
 class UnitRandom;
@@ -75,6 +75,9 @@ public:
     void ttx_Timer();
     // A click on the comments link.
     void Label9_Click();
+    // A click or a tap on the question number: the question under way heard
+    // again, in the modes that offer it (as Enter does).
+    void qno_Click();
 
     const MainState &state() const { return m_state; }
     const Controls &controls() const { return m_controls; }
@@ -94,6 +97,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Enter: the question under way heard again. Keys the focused control
+    // uses (Space on a board button, Enter in an open list) never get here.
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -139,7 +145,7 @@ private:
     std::array<ClickLabel *, 28> imac{};
     ChoiceList *Co1 = nullptr;
     ChoiceList *Co2 = nullptr;
-    QLineEdit *qno = nullptr;
+    NumberBox *qno = nullptr;
     ClickLabel *Label9 = nullptr;
     PictureImage *Imy = nullptr;
     PictureImage *Imn = nullptr;

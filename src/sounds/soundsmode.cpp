@@ -25,6 +25,11 @@ void SoundsMode::tick()
     m_cycle.tick();
 }
 
+void SoundsMode::hearAgain()
+{
+    m_cycle.hearAgain();
+}
+
 void SoundsMode::click(std::int16_t position)
 {
     m_cycle.click(position);

@@ -23,6 +23,7 @@ public:
     void leave() override;
     void tick() override;
     void click(std::int16_t position) override;
+    void hearAgain() override;
     void boardMoved() override;
 
     // The syllable asked now; letter -1 before the first tick and from a

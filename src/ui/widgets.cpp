@@ -331,6 +331,29 @@ void NumberBox::resizeEvent(QResizeEvent *event)
     fit();
 }
 
+// Presses only make a click: nothing is selected, nothing dragged.
+void NumberBox::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void NumberBox::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void NumberBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void NumberBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
 void NumberBox::fit()
 {
     // The room the line edit draws its text in: its contents less the two

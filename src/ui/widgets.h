@@ -126,18 +126,26 @@ private:
     bool m_backdrop = false;
 };
 
-// A box the program writes a number in, no more: no caret, no typing. Its
-// figures are drawn in its font, made smaller where they would not fit
-// (three digits in a box made for two), never larger.
+// A box the program writes a number in, no more: no caret, no typing, no
+// selection; a click on it says clicked(). Its figures are drawn in its
+// font, made smaller where they would not fit (three digits in a box made
+// for two), never larger.
 class NumberBox : public QLineEdit
 {
     Q_OBJECT
 public:
     explicit NumberBox(const QString &text, QWidget *parent = nullptr);
 
+signals:
+    void clicked();
+
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void fit();

@@ -47,6 +47,11 @@ void WordsMode::tick()
     m_cycle.tick();
 }
 
+void WordsMode::hearAgain()
+{
+    m_cycle.hearAgain();
+}
+
 void WordsMode::click(std::int16_t position)
 {
     m_cycle.click(position);

@@ -29,6 +29,7 @@ public:
     void leave() override;
     void tick() override;
     void click(std::int16_t position) override;
+    void hearAgain() override;
     void boardMoved() override;
 
     // The word asked now, none before the first tick and from a right
