@@ -313,6 +313,9 @@ NumberBox::NumberBox(const QString &text, QWidget *parent)
 {
     setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
+    // No menu of a text's own (copy, select all): a right click is the
+    // window's.
+    setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QLineEdit::textChanged, this, &NumberBox::fit);
 }
 
