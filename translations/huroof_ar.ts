@@ -115,6 +115,57 @@
     </message>
 </context>
 <context>
+    <name>Form1</name>
+    <message>
+        <source>Progress</source>
+        <translation>ماذا تعلّم الطفل</translation>
+    </message>
+    <message>
+        <source>Record your own voice</source>
+        <translation>سجّل صوتك</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Fills the screen and locks it: to leave, press Ctrl+Shift+Q, then hold the button that appears for three seconds.</source>
+        <translation>تملأ الشاشة وتقفلها: للخروج اضغط Ctrl+Shift+Q، ثم أمسك الزر الذي يظهر ثلاث ثوانٍ.</translation>
+    </message>
+    <message>
+        <source>About Huroof</source>
+        <translation>عن برنامج الحروف</translation>
+    </message>
+    <message>
+        <source>The learning history cannot be read</source>
+        <translation>تعذّرت قراءة سجل التعلّم</translation>
+    </message>
+    <message>
+        <source>Who plays</source>
+        <translation>من يلعب</translation>
+    </message>
+    <message>
+        <source>Huroof, version %1</source>
+        <translation>برنامج الحروف، الإصدار %1</translation>
+    </message>
+    <message>
+        <source>The 28 letters of the Arabic alphabet for young children: heard, found on the board, then by their sounds and in words.</source>
+        <translation>حروف الهجاء العربية الثمانية والعشرون للأطفال الصغار: يسمعونها، ويجدونها على اللوحة، ثم بأصواتها وفي الكلمات.</translation>
+    </message>
+    <message>
+        <source>Keys for grown-ups: Ctrl+Shift+P, progress; Ctrl+Shift+V, your own voice; F11, full screen. In full screen, Ctrl+Shift+Q, then hold the button that appears, leaves it.</source>
+        <translation>مفاتيح الكبار: Ctrl+Shift+P، ماذا تعلّم الطفل؛ Ctrl+Shift+V، صوتك؛ F11، ملء الشاشة. للخروج من ملء الشاشة: Ctrl+Shift+Q، ثم أمسك الزر الذي يظهر.</translation>
+    </message>
+    <message>
+        <source>The words&apos; pictures: Twemoji, © Twitter, Inc and other contributors, CC-BY 4.0.</source>
+        <translation>صور الكلمات: Twemoji، © Twitter, Inc وغيرها من المساهمين، CC-BY 4.0.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>My child</source>

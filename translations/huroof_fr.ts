@@ -111,6 +111,57 @@
     </message>
 </context>
 <context>
+    <name>Form1</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Record your own voice</source>
+        <translation>Enregistrer votre voix</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Fills the screen and locks it: to leave, press Ctrl+Shift+Q, then hold the button that appears for three seconds.</source>
+        <translation>Remplit l’écran et le verrouille&#xa0;: pour en sortir, appuyez sur Ctrl+Maj+Q, puis maintenez le bouton qui apparaît pendant trois secondes.</translation>
+    </message>
+    <message>
+        <source>About Huroof</source>
+        <translation>À propos de Huroof</translation>
+    </message>
+    <message>
+        <source>The learning history cannot be read</source>
+        <translation>L’historique d’apprentissage ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>Who plays</source>
+        <translation>Qui joue</translation>
+    </message>
+    <message>
+        <source>Huroof, version %1</source>
+        <translation>Huroof, version %1</translation>
+    </message>
+    <message>
+        <source>The 28 letters of the Arabic alphabet for young children: heard, found on the board, then by their sounds and in words.</source>
+        <translation>Les 28 lettres de l’alphabet arabe pour les jeunes enfants&#xa0;: entendues, retrouvées sur le tableau, puis par leurs sons et dans des mots.</translation>
+    </message>
+    <message>
+        <source>Keys for grown-ups: Ctrl+Shift+P, progress; Ctrl+Shift+V, your own voice; F11, full screen. In full screen, Ctrl+Shift+Q, then hold the button that appears, leaves it.</source>
+        <translation>Touches pour les adultes&#xa0;: Ctrl+Maj+P, les progrès&#xa0;; Ctrl+Maj+V, votre voix&#xa0;; F11, plein écran. En plein écran, Ctrl+Maj+Q, puis maintenir le bouton qui apparaît, pour en sortir.</translation>
+    </message>
+    <message>
+        <source>The words&apos; pictures: Twemoji, © Twitter, Inc and other contributors, CC-BY 4.0.</source>
+        <translation>Les images des mots&#xa0;: Twemoji, © Twitter, Inc et d’autres contributeurs, CC-BY 4.0.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>My child</source>

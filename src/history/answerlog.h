@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 
@@ -46,6 +47,22 @@ struct Recalled
     int child = 0;
 };
 
+// A child the history knows, as a grown-up picks who plays.
+struct Player
+{
+    int id = 0;
+    QString name;
+    // Their picture as a PNG file, where they have one; empty otherwise.
+    QByteArray picture;
+};
+
+struct Players
+{
+    QList<Player> children;
+    // The id of the child playing now, 0 when none is known.
+    int playing = 0;
+};
+
 // Where the contest and practice keep their answers. record() is called on
 // the user-interface thread right after the answer's sound and marks, and
 // must return at once.
@@ -64,4 +81,12 @@ public:
     // chosen. Handed to `done`, which may run on another thread; false for
     // a log no one else writes to.
     virtual void changedElsewhere(std::function<void(bool)> done) { done(false); }
+    // The children the history knows, and who plays now, handed to `done`,
+    // which may run on another thread; none, at once, for a log that knows
+    // no children.
+    virtual void players(std::function<void(Players)> done) { done({}); }
+    // From now on the answers are child `id`'s, and the next
+    // changedElsewhere() says the history changed, as when a grown-up
+    // chooses in the progress window: practice reads it again.
+    virtual void choosePlayer(int id) { (void)id; }
 };

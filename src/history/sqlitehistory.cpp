@@ -3,6 +3,7 @@
 #include "history/historydb.h"
 #include "platform/fileidentity.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -20,6 +21,13 @@ qint64 dataVersion(QSqlDatabase db)
     if (q.exec(QStringLiteral("PRAGMA data_version")) && q.next())
         return q.value(0).toLongLong();
     return -2;
+}
+
+// Before the history is made: the first child alone, whose answers they
+// are until a grown-up names one, called as the history will call them.
+Players firstChildAlone()
+{
+    return {{{history::kDefaultChild, QCoreApplication::translate("History", "My child"), {}}}, history::kDefaultChild};
 }
 
 } // namespace
@@ -40,19 +48,37 @@ SqliteHistory::~SqliteHistory()
 
 void SqliteHistory::record(const Answer &answer)
 {
-    push({answer, {}, {}});
+    push({answer, {}, {}, {}, 0});
 }
 
 void SqliteHistory::recall(std::function<void(Recalled)> done)
 {
     if (done)
-        push({{}, std::move(done), {}});
+        push({{}, std::move(done), {}, {}, 0});
 }
 
 void SqliteHistory::changedElsewhere(std::function<void(bool)> done)
 {
     if (done)
-        push({{}, {}, std::move(done)});
+        push({{}, {}, std::move(done), {}, 0});
+}
+
+void SqliteHistory::players(std::function<void(Players)> done)
+{
+    if (done) {
+        Job job;
+        job.players = std::move(done);
+        push(std::move(job));
+    }
+}
+
+void SqliteHistory::choosePlayer(int id)
+{
+    if (id > 0) {
+        Job job;
+        job.choose = id;
+        push(std::move(job));
+    }
 }
 
 void SqliteHistory::push(Job job)
@@ -129,11 +155,13 @@ void SqliteHistory::run()
             open = false;
             readAt = -1;
         }
-        if ((job.done || job.changed) && !open && !QFileInfo::exists(m_path)) {
+        if ((job.done || job.changed || job.players) && !open && !QFileInfo::exists(m_path)) {
             if (job.done)
                 job.done({});
-            else
+            else if (job.changed)
                 job.changed(false);
+            else
+                job.players(firstChildAlone());
             continue;
         }
         if (!open) {
@@ -149,6 +177,8 @@ void SqliteHistory::run()
                     job.done({});
                 if (job.changed)
                     job.changed(false);
+                if (job.players)
+                    job.players({});
                 continue;
             }
             open = true;
@@ -157,6 +187,22 @@ void SqliteHistory::run()
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (job.changed) {
             job.changed(readAt < 0 || dataVersion(db) != readAt);
+            continue;
+        }
+        if (job.players) {
+            Players players;
+            for (const history::Child &child : history::children(db))
+                players.children.append({child.id, child.name, {}});
+            players.playing = history::currentChild(db);
+            job.players(std::move(players));
+            continue;
+        }
+        if (job.choose > 0) {
+            if (!history::setCurrentChild(db, job.choose))
+                complain(QStringLiteral("the child who plays could not be chosen"));
+            // Chosen here, not elsewhere; yet practice must read the history
+            // again, as after a choice in the progress window.
+            readAt = -1;
             continue;
         }
         if (job.done) {

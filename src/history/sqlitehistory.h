@@ -36,6 +36,11 @@ public:
     // Asked of SQLite's count of other connections' commits, on the
     // writer's thread after what is queued before it.
     void changedElsewhere(std::function<void(bool)> done) override;
+    // Read and written on the writer's thread, in turn with the answers; a
+    // history not made yet has the first child alone, and is made by a
+    // choice.
+    void players(std::function<void(Players)> done) override;
+    void choosePlayer(int id) override;
 
     // Blocks until every answer recorded so far has been written or
     // dropped. For tests and benchmarks.
@@ -59,12 +64,15 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     // An answer to write, or, with `done`, a reading to make, or, with
-    // `changed`, a look for others' writing.
+    // `changed`, a look for others' writing, or, with `players`, the
+    // children to list, or, with `choose`, the child who plays from now.
     struct Job
     {
         Answer answer;
         std::function<void(Recalled)> done;
         std::function<void(bool)> changed;
+        std::function<void(Players)> players;
+        int choose = 0;
     };
     void push(Job job);
     std::deque<Job> m_queue;

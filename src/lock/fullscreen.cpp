@@ -3,6 +3,7 @@
 #include "shell/form1.h"
 
 #include "lock/leavegesture.h"
+#include "shell/grownupsmenu.h"
 #include "shell/letters.h"
 #include "ui/design.h"
 #include "ui/builder.h"
@@ -10,6 +11,7 @@
 #include "words/wordpanel.h"
 
 #include <QGuiApplication>
+#include <QMenu>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -27,6 +29,10 @@ void Form1::setFullScreen(bool on)
         return;
     m_fullScreen = on;
     if (on) {
+        // Nothing of the grown-ups' menu stays over the locked window.
+        if (m_menu)
+            m_menu->close();
+        m_ring->stop();
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
         fillScreen(this);
         show();

@@ -64,28 +64,12 @@ Form1::Form1(Form1Services services, QWidget *parent)
 
     setTabOrder();
 
-    // The grown-ups' windows: Ctrl+Shift+V for their own voice, Ctrl+Shift+P
-    // for what the child has learnt.
-    // Locked, they open only once the leave gesture has ended the lock.
-    const auto grownUps = [this](QKeyCombination keys, GrownUpsWindow which) {
-        auto *shortcut = new QShortcut(QKeySequence(keys), this);
-        connect(shortcut, &QShortcut::activated, this, [this, which] {
-            if (m_services.openGrownUps && !m_fullScreen)
-                m_services.openGrownUps(which);
-        });
-    };
-    grownUps(Qt::CTRL | Qt::SHIFT | Qt::Key_V, GrownUpsWindow::Voices);
-    grownUps(Qt::CTRL | Qt::SHIFT | Qt::Key_P, GrownUpsWindow::Progress);
-
-    // F11 fills the screen (and locks it); Ctrl+Shift+Q, locked, starts the
-    // leave gesture, said on screen only then.
+    // The grown-ups' keys and menu; F11 fills the screen (and locks it);
+    // Ctrl+Shift+Q, locked, starts the leave gesture, said on screen only
+    // then.
+    makeGrownUpsActions();
     m_leave = new LeaveGesture(this);
     connect(m_leave, &LeaveGesture::left, this, [this] { setFullScreen(false); });
-    auto *fill = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(fill, &QShortcut::activated, this, [this] {
-        if (!m_fullScreen)
-            setFullScreen(true);
-    });
     auto *leave = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q), this);
     connect(leave, &QShortcut::activated, this, [this] {
         if (m_fullScreen)

@@ -5,6 +5,7 @@
 #include "ui/builder.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,6 +16,9 @@
 #include <vector>
 
 class ChoiceList;
+class HoldRing;
+class QAction;
+class QMenu;
 class LeaveGesture;
 class ClickLabel;
 class Mode;
@@ -95,11 +99,24 @@ public:
     qreal scale() const { return m_scale; }
     LeaveGesture *leaveGesture() const { return m_leave; }
 
+    // The grown-ups' way in: a right click, or a finger held for
+    // HoldRing::kHoldMs, on the window's grey background (not on a control
+    // a child uses) opens a small menu there: who plays, the progress and
+    // voices windows, full screen and what the program is, each with its
+    // keys. Locked, nothing opens. The menu open now, null when none is;
+    // the ring that fills under a finger.
+    QMenu *grownUpsMenu() const;
+    HoldRing *holdRing() const { return m_ring; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     // Enter: the question under way heard again. Keys the focused control
     // uses (Space on a board button, Enter in an open list) never get here.
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -116,6 +133,11 @@ private:
     void applyScale(qreal scale, QPointF origin);
     void showWord(const Word *word);
     void fitToScreen();
+    // The grown-ups' menu (shell/grownupsmenu.cpp).
+    void makeGrownUpsActions();
+    bool isBackground(QPoint at) const;
+    void openGrownUpsMenu(QPoint at);
+    void showAbout();
 
     Form1Services m_services;
     MainState m_state;
@@ -129,6 +151,14 @@ private:
     QPointF m_origin;
     bool m_fullScreen = false;
     LeaveGesture *m_leave = nullptr;
+    // The grown-ups' keys, which the menu shows too.
+    QAction *m_progressAction = nullptr;
+    QAction *m_voicesAction = nullptr;
+    QAction *m_fillAction = nullptr;
+    QAction *m_aboutAction = nullptr;
+    QPointer<QMenu> m_menu;
+    HoldRing *m_ring = nullptr;
+    QPoint m_ringAt;
     // The letter-in-a-word mode's panel: made when it first shows a word.
     WordPanel *m_wordPanel = nullptr;
 

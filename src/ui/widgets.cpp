@@ -313,6 +313,9 @@ NumberBox::NumberBox(const QString &text, QWidget *parent)
 {
     setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
+    // No menu of a text's own (copy, select all): a right click is the
+    // window's.
+    setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QLineEdit::textChanged, this, &NumberBox::fit);
 }
 
@@ -354,19 +357,56 @@ void NumberBox::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-void NumberBox::fit()
+QRect NumberBox::textRoom() const
 {
-    // The room the line edit draws its text in: its contents less the two
-    // pixels it keeps at each side, and one more for the ink's overhang.
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const int room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width() - 6;
-    const QFont fitted = fittedFont(m_font, text(), room);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+}
+
+namespace {
+
+// Whether `text` placed by its advance in the middle of `room` pixels, in
+// `font`, has all its ink inside with a pixel to spare at each side (the
+// figures' own side bearings may lie beyond).
+bool fitsAcross(const QFont &font, const QString &text, int room)
+{
+    const QFontMetricsF metrics(font);
+    const qreal left = (room - metrics.horizontalAdvance(text)) / 2;
+    const QRectF ink = metrics.boundingRect(text);
+    return left + ink.left() >= 1 && left + ink.right() <= room - 1;
+}
+
+} // namespace
+
+void NumberBox::fit()
+{
+    const int room = textRoom().width();
+    QFont fitted = m_font;
+    const auto size = [](const QFont &f) { return f.pixelSize() > 0 ? f.pixelSize() : qRound(f.pointSizeF() * 96 / 72); };
+    while (size(fitted) > 6 && !fitsAcross(fitted, text(), room))
+        fitted.setPixelSize(size(fitted) - 1);
     if (fitted == font())
         return;
     m_fitting = true;
     setFont(fitted);
     m_fitting = false;
+    update();
+}
+
+void NumberBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    const QRect room = textRoom();
+    // Placed by its advance from the middle, as fit() measured it.
+    const qreal advance = QFontMetricsF(font()).horizontalAdvance(text());
+    const QRectF line(room.left() + (room.width() - advance) / 2, room.top(), advance, room.height());
+    p.drawText(line, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip, text());
 }
 
 FrameShape::FrameShape(int borderWidth, bool rounded, QWidget *parent)

@@ -127,9 +127,12 @@ private:
 };
 
 // A box the program writes a number in, no more: no caret, no typing, no
-// selection; a click on it says clicked(). Its figures are drawn in its
-// font, made smaller where they would not fit (three digits in a box made
-// for two), never larger.
+// selection; a click on it says clicked(). Its figures are drawn whole, in
+// the middle of the box, in its font, made smaller only where they would
+// not fit (three digits in a box made for two), never larger. It draws
+// them itself: a line edit scrolls a text wider than it thinks it has
+// room for so as to keep its caret in sight, and from its right would cut
+// the first figure ("00" for 100).
 class NumberBox : public QLineEdit
 {
     Q_OBJECT
@@ -146,8 +149,11 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Where the figures are drawn: the box's contents, less a margin.
+    QRect textRoom() const;
     void fit();
 
     QFont m_font;

@@ -314,6 +314,7 @@ private slots:
     void secondsCountFromTheFirstAsking();
     void answersAreKeptAndExported();
     void answersGoToTheChosenChild();
+    void whoPlaysChosenInTheChildsWindow();
     void aHistoryOfTheLastSchemaIsBroughtUpToDate();
     void aHistoryOfContestAndPracticeTakesTheNewModes_data();
     void aHistoryOfContestAndPracticeTakesTheNewModes();
@@ -840,6 +841,55 @@ void TestHistory::answersGoToTheChosenChild()
     QCOMPARE(history::currentChild(r.db()), history::children(r.db()).last().id);
     QCOMPARE(history::answerCount(r.db(), history::currentChild(r.db()), {}), 1);
     QCOMPARE(history::answerCount(r.db(), history::kDefaultChild, {}), 0);
+}
+
+// The child's window lists the children and chooses who plays through its
+// own history: before the file exists, the first child alone and nothing
+// made; a choice is kept, its answers follow, and practice is told to read
+// the history again.
+void TestHistory::whoPlaysChosenInTheChildsWindow()
+{
+    SqliteHistory store(path(), [](const QString &line) { QFAIL(qPrintable(line)); });
+    const auto players = [&] {
+        std::promise<Players> said;
+        store.players([&said](Players p) { said.set_value(std::move(p)); });
+        return said.get_future().get();
+    };
+    const auto changed = [&] {
+        std::promise<bool> said;
+        store.changedElsewhere([&said](bool c) { said.set_value(c); });
+        return said.get_future().get();
+    };
+    const Players none = players();
+    QCOMPARE(none.children.size(), 1);
+    QCOMPARE(none.children[0].id, history::kDefaultChild);
+    QCOMPARE(none.children[0].name, QStringLiteral("طفلي"));
+    QCOMPARE(none.playing, history::kDefaultChild);
+    QVERIFY(!QFile::exists(path()));
+
+    int sara = 0;
+    {
+        Reader r(path());
+        sara = *history::addChild(r.db(), "سارة");
+    }
+    store.record(answer(1, 1, 0));
+    std::promise<Recalled> read;
+    store.recall([&read](Recalled r) { read.set_value(std::move(r)); });
+    QCOMPARE(read.get_future().get().child, history::kDefaultChild);
+    QVERIFY(!changed());
+
+    Players both = players();
+    QCOMPARE(both.children.size(), 2);
+    QCOMPARE(both.children[1].name, QStringLiteral("سارة"));
+    QCOMPARE(both.playing, history::kDefaultChild);
+    store.choosePlayer(sara);
+    QVERIFY2(changed(), "practice would go on with the last child");
+    QCOMPARE(players().playing, sara);
+    store.record(answer(2, 2, 0));
+    store.waitUntilWritten();
+    Reader r(path());
+    QCOMPARE(history::currentChild(r.db()), sara);
+    QCOMPARE(history::answerCount(r.db(), sara, {}), 1);
 }
 
 void TestHistory::failuresNeverStopTheContest_data()

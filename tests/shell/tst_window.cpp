@@ -1,10 +1,18 @@
 // The child's window as a child and a grown-up reach it, beside the board:
-// the question heard again.
+// the question heard again, the grown-ups' menu.
 #include "board/modelist.h"
+#include "shell/grownupsmenu.h"
 #include "ui/widgets.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QContextMenuEvent>
+#include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointingDevice>
 #include <QTest>
 
 #include "support/fakes.h"
@@ -35,6 +43,45 @@ void askAgain(FormFixture &f, Ask how)
     }
 }
 
+// A right click as the window system gives it: to the control under the
+// pointer, passed on to the window when the control has no menu of its own.
+void rightClick(FormFixture &f, QPoint at)
+{
+    QWidget *on = f.form->childAt(at);
+    QWidget *target = on ? on : f.form.get();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, target->mapFrom(f.form.get(), at), f.form->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+}
+
+// Where the window's grey shows through: right of the board, under the
+// comments link's frame, with nothing there.
+QPoint greyBackground(const FormFixture &f)
+{
+    return f.form->controls().find(QStringLiteral("Label9"))->geometry().bottomLeft() + QPoint(20, 60);
+}
+
+QStringList entries(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        texts << a->text() + (a->shortcut().isEmpty() ? QString() : QLatin1Char('\t') + a->shortcut().toString());
+    }
+    return texts;
+}
+
+QByteArray png(QColor colour)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Ask)
@@ -47,6 +94,12 @@ private slots:
     void theQuestionHeardAgain();
     void nothingToHearBeforeTheQuestionOrAfterItsAnswer();
     void mashingSaysItOnceAtATime();
+    void rightClickOnTheGreyOpensTheMenu_data();
+    void rightClickOnTheGreyOpensTheMenu();
+    void theMenuLeadsWhereTheKeysDo();
+    void whoPlaysIsChosenThere();
+    void aFingerHeldOnTheGreyOpensIt();
+    void lockedNothingOpens();
 };
 
 void TestWindow::theQuestionHeardAgain_data()
@@ -176,6 +229,180 @@ void TestWindow::mashingSaysItOnceAtATime()
     QTest::keyRelease(focused, Qt::Key_Return);
     QCOMPARE(f.sound.played.size(), 1);
     QVERIFY(f.answers.answers.isEmpty());
+}
+
+void TestWindow::rightClickOnTheGreyOpensTheMenu_data()
+{
+    QTest::addColumn<QString>("on"); // a control's name, or "grey"
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("the grey") << "grey" << true;
+    QTest::newRow("the order list's caption") << "La" << true;
+    QTest::newRow("the question number's caption") << "Label4" << true;
+    QTest::newRow("the board's frame") << "Shape" << true;
+    QTest::newRow("a letter") << "hr" << false;
+    QTest::newRow("the mode list") << "Co2" << false;
+    QTest::newRow("the question number") << "qno" << false;
+    QTest::newRow("the comments link") << "Label9" << false;
+}
+
+// On the grey and what is only drawn on it, a right click opens the
+// grown-ups' menu there: each entry with its keys. On a control a child
+// uses, nothing (the question number has no menu of its own either).
+void TestWindow::rightClickOnTheGreyOpensTheMenu()
+{
+    QFETCH(QString, on);
+    QFETCH(bool, opens);
+    FormFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QPoint at = greyBackground(f);
+    if (on == QLatin1String("Shape"))
+        at = f.form->controls().find(on)->geometry().topLeft() + QPoint(2, 40);
+    else if (on != QLatin1String("grey"))
+        at = f.form->controls().find(on, on == QLatin1String("hr") ? 3 : -1)->geometry().center();
+    if (on == QLatin1String("grey"))
+        QVERIFY(!f.form->childAt(at));
+    const QStringList before = f.sound.played;
+    rightClick(f, at);
+    QCOMPARE(f.sound.played, before);
+    QMenu *menu = f.form->grownUpsMenu();
+    QCOMPARE(menu != nullptr, opens);
+    if (!opens)
+        return;
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY2(menu->geometry().contains(f.form->mapToGlobal(at)) || menu->geometry().topLeft() == f.form->mapToGlobal(at)
+                 || (menu->geometry().topRight() - f.form->mapToGlobal(at)).manhattanLength() < 4,
+             "not where it was asked");
+    QCOMPARE(entries(menu), (QStringList{"Who plays", "Progress\tCtrl+Shift+P", "Record your own voice\tCtrl+Shift+V",
+                                         "Full screen\tF11", "About Huroof"}));
+    QVERIFY(menu->actions().first()->menu());
+    menu->close();
+}
+
+// Each entry does what its keys do, and the keys still do it.
+void TestWindow::theMenuLeadsWhereTheKeysDo()
+{
+    FormFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    const auto trigger = [&](int entry) {
+        rightClick(f, greyBackground(f));
+        QMenu *menu = f.form->grownUpsMenu();
+        QVERIFY(menu);
+        QList<QAction *> actions = menu->actions();
+        actions.removeIf([](QAction *a) { return a->isSeparator(); });
+        actions[entry]->trigger();
+        menu->close();
+    };
+    trigger(1);
+    trigger(2);
+    QCOMPARE(f.grownUpsOpened, (QList<GrownUpsWindow>{GrownUpsWindow::Progress, GrownUpsWindow::Voices}));
+    QTest::keyClick(f.form.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.grownUpsOpened.size(), 3);
+
+    trigger(4);
+    auto *about = f.form->findChild<QMessageBox *>();
+    QVERIFY(about);
+    QVERIFY(about->isVisible());
+    QVERIFY2(about->text().contains(QStringLiteral(HUROOF_VERSION)), qPrintable(about->text()));
+    QCOMPARE(about->layoutDirection(), QGuiApplication::layoutDirection());
+    about->close();
+
+    trigger(3);
+    QVERIFY(f.form->isLocked());
+}
+
+// The children the history knows, the one playing checked, each with a
+// picture where they have one; a choice is the history's, and practice
+// reads it again at its next question.
+void TestWindow::whoPlaysIsChosenThere()
+{
+    FormFixture f;
+    f.answers.children = {{1, QStringLiteral("طفلي"), {}}, {2, QStringLiteral("Salma & Omar"), png(Qt::red)},
+                          {3, QStringLiteral("يوسف"), {}}};
+    f.answers.child = 3;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    f.pick("Co2", Practice);
+    f.form->ttx_Timer();
+    rightClick(f, greyBackground(f));
+    QMenu *who = f.form->grownUpsMenu()->actions().first()->menu();
+    QVERIFY(who);
+    const QList<QAction *> children = who->actions();
+    QCOMPARE(children.size(), 3);
+    QCOMPARE(children[1]->text(), QStringLiteral("Salma && Omar"));
+    QVERIFY(!children[0]->isChecked() && !children[1]->isChecked() && children[2]->isChecked());
+    QVERIFY(children[0]->icon().isNull() && !children[1]->icon().isNull());
+
+    children[1]->trigger();
+    QCOMPARE(f.answers.child, 2);
+    // The history is read again for this child at the next tick.
+    QVERIFY(f.answers.othersWrote);
+    f.form->ttx_Timer();
+    QVERIFY(!f.answers.othersWrote);
+}
+
+// A finger held 2 s on the grey: a ring fills around it, then the menu
+// opens there. Lifted or slid away early, nothing; held on a letter, the
+// letter's.
+void TestWindow::aFingerHeldOnTheGreyOpensIt()
+{
+    FormFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QWidget *window = f.form.get();
+    const QPoint at = greyBackground(f);
+    HoldRing *ring = f.form->holdRing();
+
+    QTest::touchEvent(window, device.get()).press(0, at);
+    QTRY_VERIFY(ring->isVisible());
+    QVERIFY(ring->geometry().contains(at));
+    QTest::qWait(300);
+    QVERIFY(ring->filled() > 0.1 && ring->filled() < 0.5);
+    QTest::touchEvent(window, device.get()).release(0, at);
+    QTRY_VERIFY(!ring->isVisible());
+    QVERIFY(!f.form->grownUpsMenu());
+
+    QTest::touchEvent(window, device.get()).press(0, at);
+    QTRY_VERIFY(ring->isVisible());
+    QTest::touchEvent(window, device.get()).move(0, at + QPoint(60, 0));
+    QTRY_VERIFY(!ring->isVisible());
+    QTest::touchEvent(window, device.get()).release(0, at + QPoint(60, 0));
+
+    const QPoint letter = f.hr(3)->geometry().center();
+    QTest::touchEvent(window, device.get()).press(0, letter);
+    QTest::qWait(50);
+    QVERIFY(!ring->isVisible());
+    QTest::touchEvent(window, device.get()).release(0, letter);
+    QCOMPARE(f.sound.played.size(), 1); // the letter's own sound, as a tap
+
+    QTest::touchEvent(window, device.get()).press(0, at);
+    QTRY_VERIFY_WITH_TIMEOUT(f.form->grownUpsMenu(), HoldRing::kHoldMs + 1000);
+    QVERIFY(!ring->isVisible());
+    QTest::touchEvent(window, device.get()).release(0, at);
+    QVERIFY(f.form->grownUpsMenu()->isVisible());
+    QVERIFY(f.grownUpsOpened.isEmpty());
+    f.form->grownUpsMenu()->close();
+}
+
+// Locked full screen: neither a right click nor a held finger opens it.
+void TestWindow::lockedNothingOpens()
+{
+    FormFixture f;
+    f.form->setFullScreen(true);
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    const QPoint at = f.form->rect().topLeft() + QPoint(4, 4);
+    QVERIFY(!f.form->childAt(at));
+    rightClick(f, at);
+    QVERIFY(!f.form->grownUpsMenu());
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QTest::touchEvent(f.form.get(), device.get()).press(0, at);
+    QTest::qWait(100);
+    QVERIFY(!f.form->holdRing()->isVisible());
+    QTest::touchEvent(f.form.get(), device.get()).release(0, at);
+    QTest::keyClick(f.form.get(), Qt::Key_F11);
+    QVERIFY(f.form->isLocked());
 }
 
 QTEST_MAIN(TestWindow)

@@ -1,5 +1,6 @@
 // A child and a teacher let loose on the main window: a long random mix of
-// board clicks, list picks, question ticks and comments clicks. After every
+// board clicks, list picks, question ticks, the question heard again and
+// comments clicks. After every
 // event the window's state must still hang together.
 #include "practice/scheduler.h"
 #include "shell/letters.h"
@@ -143,12 +144,19 @@ void TestMonkey::randomEventsKeepTheStateWhole()
             event = QStringLiteral("order list entry %1").arg(entry);
             f.clock.seconds += 0.37f;
             f.pick("Co1", entry);
-        } else if (kind < 98) {
+        } else if (kind < 97) {
             const int entry = std::uniform_int_distribution<int>(0, 4)(rng);
             event = QStringLiteral("mode list entry %1").arg(entry);
             f.clock.seconds += 0.53f;
             f.pick("Co2", entry);
             contestStarted = contestStarted || entry == 1;
+        } else if (kind < 98) {
+            // The question heard again: never an answer.
+            event = QStringLiteral("question number");
+            const qsizetype kept = f.answers.answers.size();
+            f.form->qno_Click();
+            if (f.answers.answers.size() != kept)
+                QFAIL(qPrintable(QStringLiteral("event %1, seed %2: hearing again kept an answer").arg(n).arg(seed)));
         } else {
             event = QStringLiteral("comments link");
             f.form->Label9_Click();

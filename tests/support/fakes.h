@@ -67,7 +67,16 @@ public:
             done({answers, alphabetical, child});
     }
     void changedElsewhere(std::function<void(bool)> done) override { done(othersWrote); }
+    void players(std::function<void(Players)> done) override { done({children, child}); }
+    // A grown-up's choice, as the history takes it: another window's change.
+    void choosePlayer(int id) override
+    {
+        child = id;
+        othersWrote = true;
+    }
     QList<Answer> answers;
+    // The children the history knows (none: the log knows no children).
+    QList<Player> children;
     std::function<void()> recorded; // runs as each answer is handed over
     bool alphabetical = false;
     // The child playing now, and whether another window (or a grown-up's

@@ -1,6 +1,7 @@
 // The main window's design as a person sees it: places, sizes, tab order,
 // names for screen readers.
 #include "shell/letters.h"
+#include "ui/look.h"
 #include "ui/design.h"
 #include "ui/widgets.h"
 
@@ -40,6 +41,8 @@ private slots:
     void wrongTryCountsReadOverTheMarks();
     void listArrowsScaleWithTheList();
     void questionNumberOnlyShows();
+    void questionNumbersReadWhole_data();
+    void questionNumbersReadWhole();
 };
 
 void TestLayout::places_data()
@@ -535,6 +538,73 @@ void TestLayout::questionNumberOnlyShows()
     QVERIFY(box->isReadOnly());
     f.pick("Co2", 1);
     QCOMPARE(box->text(), QStringLiteral("1"));
+}
+
+void TestLayout::questionNumbersReadWhole_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("described"); // in its described size, not smaller
+    for (bool full : {false, true}) {
+        const char *where = full ? "full screen" : "window";
+        // All of the contest's, from 1 to 28, as described.
+        for (int n : {1, 7, 10, 11, 19, 20, 28})
+            QTest::addRow("%d, %s", n, where) << n << full << true;
+        // Practice counts on: whole, smaller only when they must be.
+        for (int n : {99, 100, 101, 105, 111, 118, 188, 999, 1000, 1111, 20480})
+            QTest::addRow("%d, %s", n, where) << n << full << false;
+    }
+}
+
+// The question number whole in its box at every scale and on a 4K screen
+// filled (ctest runs this at each): as a count going up shows it (each
+// number after the one before), its ink as wide as the number drawn freely,
+// inside the box with a pixel to spare; the contest's in the font and size
+// the design gives it at the window's scale.
+void TestLayout::questionNumbersReadWhole()
+{
+    QFETCH(int, number);
+    QFETCH(bool, fullScreen);
+    QFETCH(bool, described);
+    FormFixture f;
+    if (fullScreen)
+        f.form->setFullScreen(true);
+    else
+        f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    auto *box = f.form->controls().get<QLineEdit>(QStringLiteral("qno"));
+    const QRect place = box->geometry();
+    for (int n = std::max(0, number - 3); n <= number; ++n) {
+        box->setText(QString::number(n));
+        box->grab();
+    }
+    const QString text = box->text();
+    const QImage with = box->grab().toImage();
+    const QFont drawnIn = box->font();
+    box->setText(QString());
+    const QImage without = box->grab().toImage();
+    const QRect ink = inkBetween(with, without);
+    const int whole = inkWidth(drawnIn, text);
+    const QString where = QStringLiteral("\"%1\" at scale %2 × %3: ink %4,%5 %6x%7 in %8x%9, whole %10, %11 px")
+                              .arg(text).arg(f.form->scale()).arg(qApp->devicePixelRatio())
+                              .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                              .arg(box->width()).arg(box->height()).arg(whole).arg(drawnIn.pixelSize());
+    QVERIFY2(box->rect().adjusted(1, 1, -1, -1).contains(ink), qPrintable(where));
+    QVERIFY2(ink.width() >= whole - 2, qPrintable(where));
+    QCOMPARE(box->geometry(), place);
+
+    QFont design;
+    for (const ControlDesign &d : form1Design().controls) {
+        if (QString::fromLatin1(d.name) == QLatin1String("qno"))
+            design = designFont(d.font);
+    }
+    QCOMPARE(drawnIn.family(), design.family());
+    QCOMPARE(drawnIn.bold(), design.bold());
+    const int size = f.form->scale() == 1.0 ? design.pixelSize() : std::max(1, qRound(design.pixelSize() * f.form->scale()));
+    if (described)
+        QVERIFY2(drawnIn.pixelSize() == size, qPrintable(where + QStringLiteral(", described %1").arg(size)));
+    else
+        QVERIFY2(drawnIn.pixelSize() <= size, qPrintable(where));
 }
 
 #include "tst_layout.moc"
