@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>Class</name>
+    <message>
+        <source>The learning history cannot be opened: %1</source>
+        <translation>لا يمكن فتح سجلّ التعلّم: %1</translation>
+    </message>
+    <message>
+        <source>This login is a teacher&apos;s: it shows the class, and sends no answers.</source>
+        <translation>هذا الحساب لمعلّم: يعرض الصفّ ولا يرسل إجابات.</translation>
+    </message>
+    <message>
+        <source>This machine is in no class now; its history keeps every answer.</source>
+        <translation>هذا الجهاز ليس في أيّ صفّ الآن، وسجلّه يحتفظ بكلّ إجابة.</translation>
+    </message>
+    <message>
+        <source>This machine is in no class (huroof --join-class CONNINFO).</source>
+        <translation>هذا الجهاز ليس في أيّ صفّ (huroof --join-class CONNINFO).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n answer(s)</source>
+        <translation>
+            <numerusform>لم تُرسَل أيّ إجابة</numerusform>
+            <numerusform>أُرسلت إجابة واحدة</numerusform>
+            <numerusform>أُرسلت إجابتان</numerusform>
+            <numerusform>أُرسلت %n إجابات</numerusform>
+            <numerusform>أُرسلت %n إجابة</numerusform>
+            <numerusform>أُرسلت %n إجابة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n answer(s) of the class.</source>
+        <translation>
+            <numerusform>ولم تُجلب أيّ إجابة من الصفّ.</numerusform>
+            <numerusform>وجُلبت إجابة واحدة من الصفّ.</numerusform>
+            <numerusform>وجُلبت إجابتان من الصفّ.</numerusform>
+            <numerusform>وجُلبت %n إجابات من الصفّ.</numerusform>
+            <numerusform>وجُلبت %n إجابة من الصفّ.</numerusform>
+            <numerusform>وجُلبت %n إجابة من الصفّ.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>الخادم: %1</translation>
+    </message>
+    <message>
+        <source>Class: %1</source>
+        <translation>الصفّ: %1</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent: %1</source>
+        <translation>بانتظار الإرسال: %1</translation>
+    </message>
+    <message>
+        <source>Last exchange: %1</source>
+        <translation>آخر تبادل: %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>لم يحدث بعد</translation>
+    </message>
+    <message>
+        <source>Last error: %1</source>
+        <translation>آخر خطأ: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>لا شيء</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>cannot export the learning history: %1</source>
@@ -82,6 +151,30 @@
     <message>
         <source>Make FILE the sound NAME (a letter&apos;s name: 1 to 28 or the letter itself; its sound with a short vowel: 2a, 2i, 2u or بَ; a word, or its id; yes or no), made even with the program&apos;s recordings, and exit.</source>
         <translation>اجعل FILE صوت NAME (اسم حرف: من 1 إلى 28 أو الحرف نفسه، أو صوته بحركة قصيرة: 2a أو 2i أو 2u أو بَ، أو كلمة أو معرّفها، أو yes أو no)، بعد تسويته مع تسجيلات البرنامج، واخرج.</translation>
+    </message>
+    <message>
+        <source>cannot open the class: %1</source>
+        <translation>لا يمكن فتح الصفّ: %1</translation>
+    </message>
+    <message>
+        <source>Join the class whose server CONNINFO names (a PostgreSQL connection string, or service=NAME; the password comes from ~/.pgpass or PGPASSWORD and is never kept), keep it for later starts and exit.</source>
+        <translation>انضمّ إلى الصفّ الذي يسمّي CONNINFO خادمه (نصّ اتصال PostgreSQL، أو service=NAME؛ تؤخذ كلمة المرور من ‎~/.pgpass أو PGPASSWORD ولا تُحفظ أبدًا)، واحفظه للمرّات القادمة، ثم اخرج.</translation>
+    </message>
+    <message>
+        <source>Leave the class this machine is in, and exit.</source>
+        <translation>غادر الصفّ الذي فيه هذا الجهاز، ثم اخرج.</translation>
+    </message>
+    <message>
+        <source>Show the class&apos;s server, the class, the answers waiting to be sent, the last exchange and the last error, and exit.</source>
+        <translation>اعرض خادم الصفّ، والصفّ، والإجابات المنتظرة للإرسال، وآخر تبادل وآخر خطأ، ثم اخرج.</translation>
+    </message>
+    <message>
+        <source>Send this machine&apos;s answers to the class&apos;s server and fetch the class&apos;s, now, and exit.</source>
+        <translation>أرسل إجابات هذا الجهاز إلى خادم الصفّ واجلب إجابات الصفّ، الآن، ثم اخرج.</translation>
+    </message>
+    <message>
+        <source>Print the SQL that sets up a class&apos;s server (for psql), and exit.</source>
+        <translation>اطبع أوامر SQL التي تُعِدّ خادم الصفّ (لـ psql)، ثم اخرج.</translation>
     </message>
 </context>
 <context>
@@ -748,6 +841,69 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
     <message>
         <source>The microphone is still not answering. Close the window and open it again, or import a sound from a file.</source>
         <translation>الميكروفون لا يستجيب بعد. أغلق النافذة وافتحها من جديد، أو استورد صوتًا من ملف.</translation>
+    </message>
+</context>
+<context>
+    <name>Server</name>
+    <message>
+        <source>Joined to the class %1.</source>
+        <translation>انضمّ الجهاز إلى الصفّ %1.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s server cannot be reached.</source>
+        <translation>لا يمكن الوصول إلى خادم الصفّ.</translation>
+    </message>
+    <message>
+        <source>The server refused the login or its password.</source>
+        <translation>رفض الخادم اسم الدخول أو كلمة مروره.</translation>
+    </message>
+    <message>
+        <source>The server has no such database.</source>
+        <translation>لا توجد قاعدة البيانات هذه على الخادم.</translation>
+    </message>
+    <message>
+        <source>The server does not offer the encrypted connection asked for.</source>
+        <translation>لا يقدّم الخادم الاتصال المشفّر المطلوب.</translation>
+    </message>
+    <message>
+        <source>This login belongs to no class on the server.</source>
+        <translation>اسم الدخول هذا لا ينتمي إلى أيّ صفّ على الخادم.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s server was set up by a later version of the program: update this one.</source>
+        <translation>أُعِدّ خادم الصفّ بإصدار أحدث من البرنامج: حدّث هذا البرنامج.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s server answered: %1</source>
+        <translation>أجاب خادم الصفّ: %1</translation>
+    </message>
+    <message>
+        <source>the connection string cannot be read</source>
+        <translation>لا يمكن قراءة نصّ الاتصال</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver is missing</source>
+        <translation>مشغّل PostgreSQL غير مثبّت</translation>
+    </message>
+    <message>
+        <source>the server&apos;s schema has no version</source>
+        <translation>مخطّط الخادم بلا رقم إصدار</translation>
+    </message>
+    <message>
+        <source>schema %1</source>
+        <translation>المخطّط %1</translation>
+    </message>
+    <message>
+        <source>the child %1 is not in the class</source>
+        <translation>الطفل %1 ليس في الصفّ</translation>
+    </message>
+    <message>
+        <source>this machine&apos;s id cannot be kept</source>
+        <translation>لا يمكن حفظ مُعرّف هذا الجهاز</translation>
+    </message>
+    <message>
+        <source>where the last fetch ended cannot be read</source>
+        <translation>لا يمكن قراءة موضع انتهاء آخر جلب</translation>
     </message>
 </context>
 <context>

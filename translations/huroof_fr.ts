@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Class</name>
+    <message>
+        <source>The learning history cannot be opened: %1</source>
+        <translation>L’historique d’apprentissage ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>This login is a teacher&apos;s: it shows the class, and sends no answers.</source>
+        <translation>Cet identifiant est celui d’un enseignant : il montre la classe et n’envoie aucune réponse.</translation>
+    </message>
+    <message>
+        <source>This machine is in no class now; its history keeps every answer.</source>
+        <translation>Cet ordinateur n’est plus dans aucune classe ; son historique garde chaque réponse.</translation>
+    </message>
+    <message>
+        <source>This machine is in no class (huroof --join-class CONNINFO).</source>
+        <translation>Cet ordinateur n’est dans aucune classe (huroof --join-class CONNINFO).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n answer(s)</source>
+        <translation>
+            <numerusform>%n réponse envoyée</numerusform>
+            <numerusform>%n réponses envoyées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n answer(s) of the class.</source>
+        <translation>
+            <numerusform>%n réponse de la classe reçue.</numerusform>
+            <numerusform>%n réponses de la classe reçues.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Serveur : %1</translation>
+    </message>
+    <message>
+        <source>Class: %1</source>
+        <translation>Classe : %1</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent: %1</source>
+        <translation>En attente d’envoi : %1</translation>
+    </message>
+    <message>
+        <source>Last exchange: %1</source>
+        <translation>Dernier échange : %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>Last error: %1</source>
+        <translation>Dernière erreur : %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>cannot export the learning history: %1</source>
@@ -82,6 +143,30 @@
     <message>
         <source>Make FILE the sound NAME (a letter&apos;s name: 1 to 28 or the letter itself; its sound with a short vowel: 2a, 2i, 2u or بَ; a word, or its id; yes or no), made even with the program&apos;s recordings, and exit.</source>
         <translation>Faire du fichier FILE le son NAME (le nom d’une lettre&#xa0;: 1 à 28 ou la lettre elle-même&#xa0;; sa prononciation avec une voyelle brève&#xa0;: 2a, 2i, 2u ou بَ&#xa0;; un mot ou son identifiant&#xa0;; yes ou no), mis au niveau des enregistrements du programme, et quitter.</translation>
+    </message>
+    <message>
+        <source>cannot open the class: %1</source>
+        <translation>impossible d’ouvrir la classe : %1</translation>
+    </message>
+    <message>
+        <source>Join the class whose server CONNINFO names (a PostgreSQL connection string, or service=NAME; the password comes from ~/.pgpass or PGPASSWORD and is never kept), keep it for later starts and exit.</source>
+        <translation>Rejoindre la classe dont CONNINFO nomme le serveur (une chaîne de connexion PostgreSQL, ou service=NAME ; le mot de passe vient de ~/.pgpass ou de PGPASSWORD et n’est jamais gardé), la garder pour les démarrages suivants et quitter.</translation>
+    </message>
+    <message>
+        <source>Leave the class this machine is in, and exit.</source>
+        <translation>Quitter la classe de cet ordinateur, puis quitter.</translation>
+    </message>
+    <message>
+        <source>Show the class&apos;s server, the class, the answers waiting to be sent, the last exchange and the last error, and exit.</source>
+        <translation>Afficher le serveur de la classe, la classe, les réponses en attente d’envoi, le dernier échange et la dernière erreur, puis quitter.</translation>
+    </message>
+    <message>
+        <source>Send this machine&apos;s answers to the class&apos;s server and fetch the class&apos;s, now, and exit.</source>
+        <translation>Envoyer maintenant les réponses de cet ordinateur au serveur de la classe et recevoir celles de la classe, puis quitter.</translation>
+    </message>
+    <message>
+        <source>Print the SQL that sets up a class&apos;s server (for psql), and exit.</source>
+        <translation>Afficher le SQL qui prépare le serveur d’une classe (pour psql), puis quitter.</translation>
     </message>
 </context>
 <context>
@@ -708,6 +793,69 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
     <message>
         <source>The microphone is still not answering. Close the window and open it again, or import a sound from a file.</source>
         <translation>Le micro ne répond toujours pas. Fermez la fenêtre et rouvrez-la, ou importez un son depuis un fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>Server</name>
+    <message>
+        <source>Joined to the class %1.</source>
+        <translation>Classe %1 rejointe.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s server cannot be reached.</source>
+        <translation>Le serveur de la classe est injoignable.</translation>
+    </message>
+    <message>
+        <source>The server refused the login or its password.</source>
+        <translation>Le serveur a refusé l’identifiant ou son mot de passe.</translation>
+    </message>
+    <message>
+        <source>The server has no such database.</source>
+        <translation>Le serveur n’a pas cette base de données.</translation>
+    </message>
+    <message>
+        <source>The server does not offer the encrypted connection asked for.</source>
+        <translation>Le serveur n’offre pas la connexion chiffrée demandée.</translation>
+    </message>
+    <message>
+        <source>This login belongs to no class on the server.</source>
+        <translation>Cet identifiant n’appartient à aucune classe sur le serveur.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s server was set up by a later version of the program: update this one.</source>
+        <translation>Le serveur de la classe a été préparé par une version plus récente du programme : mettez celui-ci à jour.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s server answered: %1</source>
+        <translation>Le serveur de la classe a répondu : %1</translation>
+    </message>
+    <message>
+        <source>the connection string cannot be read</source>
+        <translation>la chaîne de connexion est illisible</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver is missing</source>
+        <translation>le pilote PostgreSQL manque</translation>
+    </message>
+    <message>
+        <source>the server&apos;s schema has no version</source>
+        <translation>le schéma du serveur n’a pas de version</translation>
+    </message>
+    <message>
+        <source>schema %1</source>
+        <translation>schéma %1</translation>
+    </message>
+    <message>
+        <source>the child %1 is not in the class</source>
+        <translation>l’enfant %1 n’est pas dans la classe</translation>
+    </message>
+    <message>
+        <source>this machine&apos;s id cannot be kept</source>
+        <translation>l’identifiant de cet ordinateur ne peut pas être gardé</translation>
+    </message>
+    <message>
+        <source>where the last fetch ended cannot be read</source>
+        <translation>l’endroit où la dernière réception s’est arrêtée est illisible</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "history/historydb.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -255,13 +256,20 @@ void TestClass::theChildsHistoryFollowsTheChild()
     QCOMPARE(history::answers(one.db(), one.childId(QStringLiteral("Sara"))), onTwo);
 }
 
-// The server killed with SIGKILL while a machine sends, then started again:
-// every answer arrives once, and those the server never committed are
-// sent again.
+// The server killed with SIGKILL while a machine sends, in the middle of
+// a batch, then started again: every answer arrives once, and those the
+// server never committed are sent again.
 void TestClass::nothingLostOrDoubledWhenTheServerDies()
 {
     Machine one;
     one.play(QStringLiteral("Omar"), 3000);
+    // A grown-up's long transaction holds the answers' table: the sending
+    // stops inside a batch, where the kill finds it.
+    QProcess holder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGHOST"), serverFolder());
+    env.insert(QStringLiteral("PGPASSWORD"), kAdminPassword);
+    holder.setProcessEnvironment(env);
     auto sending = std::async(std::launch::async, [&one, info = conninfo(m_database, QStringLiteral("tablet1"))] {
         // A connection of this thread's own, to the same history.
         const QString connection = history::uniqueConnection(QStringLiteral("sender"));
@@ -273,13 +281,25 @@ void TestClass::nothingLostOrDoubledWhenTheServerDies()
         history::close(connection);
         return error;
     });
-    // Once some, not all, have been sent.
-    QTRY_VERIFY_WITH_TIMEOUT(history::unsentCount(one.db()) < 2900, 20000);
+    const auto restartAtTheEnd = qScopeGuard([&] {
+        holder.kill();
+        holder.waitForFinished();
+        if (psql(QStringLiteral("postgres"), QStringLiteral("SELECT 1")).code != 0)
+            server("restart");
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(history::unsentCount(one.db()) < 2990, 20000);
+    holder.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-U"),
+                                          QStringLiteral("huroof_admin"), QStringLiteral("-d"), m_database,
+                                          QStringLiteral("-c"),
+                                          QStringLiteral("BEGIN; LOCK TABLE huroof_answers IN SHARE MODE;"
+                                                         " SELECT pg_sleep(120);")});
+    QTRY_VERIFY_WITH_TIMEOUT(
+        psql(m_database, QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted")).out.trimmed() != "0", 20000);
     server("crash");
     const QString error = sending.get();
     QVERIFY2(!error.isEmpty(), "the server died in the middle of sending");
     const int left = history::unsentCount(one.db());
-    QVERIFY2(left > 0, "some answers were still to be sent");
+    QVERIFY2(left > 0 && left < 2990, qPrintable(QString::number(left)));
     server("restart");
     QCOMPARE(one.sync(conninfo(m_database, QStringLiteral("tablet1"))), QString());
     QCOMPARE(history::unsentCount(one.db()), 0);
