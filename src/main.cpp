@@ -58,7 +58,8 @@ int main(int argc, char *argv[])
     case CommandLine::Action::LeaveClass:
     case CommandLine::Action::ClassStatus:
     case CommandLine::Action::ClassSync:
-    case CommandLine::Action::ClassSql: {
+    case CommandLine::Action::ClassSql:
+    case CommandLine::Action::ClassReport: {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("huroof"));
         i18n::useLanguage(i18n::chosenLanguage());
@@ -87,6 +88,8 @@ int main(int argc, char *argv[])
             return runClassTask(ClassTask::Sync, {classServer()});
         case CommandLine::Action::ClassSql:
             return runClassTask(ClassTask::Sql, {});
+        case CommandLine::Action::ClassReport:
+            return runClassTask(ClassTask::Report, {classServer(), command.file});
         default:
             return runExportHistory(history::defaultPath(), command.file);
         }

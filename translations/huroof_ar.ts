@@ -69,6 +69,10 @@
         <source>none</source>
         <translation>لا شيء</translation>
     </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>لا يمكن كتابة %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -175,6 +179,10 @@
     <message>
         <source>Print the SQL that sets up a class&apos;s server (for psql), and exit.</source>
         <translation>اطبع أوامر SQL التي تُعِدّ خادم الصفّ (لـ psql)، ثم اخرج.</translation>
+    </message>
+    <message>
+        <source>Write the class&apos;s view as CSV to FILE (- for standard output): each child, the letters known, when last played, the questions of the last 7 days and the machines played on; and exit.</source>
+        <translation>اكتب عرض الصفّ بصيغة CSV في FILE (‏- للمخرج القياسي): كلّ طفل، والحروف التي يعرفها، ومتى لعب آخر مرّة، وأسئلة آخر 7 أيام، والأجهزة التي لعب عليها؛ ثم اخرج.</translation>
     </message>
 </context>
 <context>

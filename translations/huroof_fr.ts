@@ -61,6 +61,10 @@
         <source>none</source>
         <translation>aucune</translation>
     </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -167,6 +171,10 @@
     <message>
         <source>Print the SQL that sets up a class&apos;s server (for psql), and exit.</source>
         <translation>Afficher le SQL qui prépare le serveur d’une classe (pour psql), puis quitter.</translation>
+    </message>
+    <message>
+        <source>Write the class&apos;s view as CSV to FILE (- for standard output): each child, the letters known, when last played, the questions of the last 7 days and the machines played on; and exit.</source>
+        <translation>Écrire la vue de la classe en CSV dans FILE (- pour la sortie standard) : chaque enfant, les lettres connues, la dernière partie, les questions des 7 derniers jours et les ordinateurs utilisés ; puis quitter.</translation>
     </message>
 </context>
 <context>

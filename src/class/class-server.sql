@@ -106,6 +106,19 @@ CREATE TABLE IF NOT EXISTS huroof_answers (
 CREATE INDEX IF NOT EXISTS huroof_answers_by_class_and_tx ON huroof_answers (class_id, tx);
 CREATE INDEX IF NOT EXISTS huroof_answers_by_child_and_time ON huroof_answers (child_id, time);
 
+-- The letters each child knows, as practice calls a letter known, worked
+-- out by a machine from every answer of the child it had (a letter known
+-- is recalled after a day away twice, with no miss since): bit k for
+-- letter k + 1, as of the last of those answers. The newest says.
+CREATE TABLE IF NOT EXISTS huroof_known (
+    child_id uuid NOT NULL REFERENCES huroof_children (id),
+    class_id uuid NOT NULL REFERENCES huroof_classes (id),
+    machine_id uuid NOT NULL REFERENCES huroof_machines (id),
+    as_of timestamptz NOT NULL,
+    letters integer NOT NULL,
+    PRIMARY KEY (child_id, as_of, machine_id)
+);
+
 -- The class of the login connected, NULL for a login of no class.
 CREATE OR REPLACE FUNCTION huroof_class() RETURNS uuid
     LANGUAGE sql STABLE SECURITY DEFINER SET search_path = public, pg_temp
@@ -118,6 +131,28 @@ CREATE OR REPLACE FUNCTION huroof_whoami(OUT class_name text, OUT kind text)
     LANGUAGE sql STABLE SECURITY DEFINER SET search_path = public, pg_temp
     AS $$ SELECT c.name, m.kind FROM huroof_members m JOIN huroof_classes c ON c.id = m.class_id
           WHERE m.login = session_user $$;
+
+-- The class view: a row for each child of the login's class, its answers
+-- read through their indexes, never fetched.
+CREATE OR REPLACE FUNCTION huroof_class_report(report_time timestamptz DEFAULT now())
+    RETURNS TABLE (child text, known integer, last_played timestamptz, questions_7d bigint, machines bigint)
+    LANGUAGE sql STABLE SET search_path = public, pg_temp
+    AS $$
+SELECT c.name,
+       COALESCE((SELECT bit_count(k.letters::bit(32))::integer FROM huroof_known k
+                 WHERE k.child_id = c.id ORDER BY k.as_of DESC, k.machine_id LIMIT 1), 0),
+       a.last_played,
+       COALESCE(a.questions, 0),
+       COALESCE(a.machines, 0)
+FROM huroof_children c
+LEFT JOIN LATERAL (
+    SELECT max(x.time) AS last_played,
+           count(*) FILTER (WHERE x.wrong_tries = 0 AND x.time >= report_time - interval '7 days') AS questions,
+           count(DISTINCT x.machine_id) AS machines
+    FROM huroof_answers x WHERE x.child_id = c.id) a ON true
+WHERE c.class_id = huroof_class()
+ORDER BY c.name
+$$;
 
 CREATE OR REPLACE FUNCTION huroof_add_class(class_name text) RETURNS uuid
     LANGUAGE plpgsql SET search_path = public, pg_temp
@@ -165,11 +200,12 @@ $$;
 
 REVOKE ALL ON FUNCTION huroof_add_class(text) FROM PUBLIC;
 REVOKE ALL ON FUNCTION huroof_allow(name, text, text) FROM PUBLIC;
-REVOKE ALL ON huroof_schema, huroof_classes, huroof_members, huroof_children, huroof_machines, huroof_answers
-    FROM huroof_machine, huroof_teacher;
+REVOKE ALL ON huroof_schema, huroof_classes, huroof_members, huroof_children, huroof_machines, huroof_answers,
+    huroof_known FROM huroof_machine, huroof_teacher;
 
 GRANT SELECT ON huroof_schema TO huroof_machine, huroof_teacher;
-GRANT SELECT ON huroof_children, huroof_machines, huroof_answers TO huroof_machine, huroof_teacher;
+GRANT SELECT ON huroof_children, huroof_machines, huroof_answers, huroof_known TO huroof_machine, huroof_teacher;
+GRANT INSERT (child_id, class_id, machine_id, as_of, letters) ON huroof_known TO huroof_machine;
 GRANT INSERT (id, class_id, name, picture) ON huroof_children TO huroof_machine;
 GRANT INSERT (id, class_id, name) ON huroof_machines TO huroof_machine;
 GRANT INSERT (id, class_id, child_id, machine_id, time, asked, clicked, "right", wrong_tries, seconds, board_order,
@@ -179,6 +215,7 @@ GRANT INSERT (id, class_id, child_id, machine_id, time, asked, clicked, "right",
 ALTER TABLE huroof_children ENABLE ROW LEVEL SECURITY;
 ALTER TABLE huroof_machines ENABLE ROW LEVEL SECURITY;
 ALTER TABLE huroof_answers ENABLE ROW LEVEL SECURITY;
+ALTER TABLE huroof_known ENABLE ROW LEVEL SECURITY;
 
 DROP POLICY IF EXISTS own_class ON huroof_children;
 CREATE POLICY own_class ON huroof_children USING (class_id = huroof_class()) WITH CHECK (class_id = huroof_class());
@@ -188,6 +225,12 @@ CREATE POLICY own_class ON huroof_machines USING (class_id = huroof_class())
 DROP POLICY IF EXISTS own_class ON huroof_answers;
 -- An answer's child is of its class, and its machine is the login's own.
 CREATE POLICY own_class ON huroof_answers USING (class_id = huroof_class())
+    WITH CHECK (class_id = huroof_class()
+                AND EXISTS (SELECT FROM huroof_children c WHERE c.id = child_id AND c.class_id = huroof_class())
+                AND EXISTS (SELECT FROM huroof_machines m WHERE m.id = machine_id AND m.login = session_user));
+
+DROP POLICY IF EXISTS own_class ON huroof_known;
+CREATE POLICY own_class ON huroof_known USING (class_id = huroof_class())
     WITH CHECK (class_id = huroof_class()
                 AND EXISTS (SELECT FROM huroof_children c WHERE c.id = child_id AND c.class_id = huroof_class())
                 AND EXISTS (SELECT FROM huroof_machines m WHERE m.id = machine_id AND m.login = session_user));

@@ -16,6 +16,7 @@ enum class ClassTask {
     Status, // huroof --class-status
     Sync,   // huroof --class-sync
     Sql,    // huroof --class-sql
+    Report, // huroof --class-report FILE
 };
 
 // Loads the module and runs the task; its exit code, or 1 with a line on

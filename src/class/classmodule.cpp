@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 
 #include <chrono>
@@ -62,6 +63,8 @@ Round exchangeOnce(classroom::Server &server, QSqlDatabase local)
                 round.error = server.push(local, 500, &round.sent);
             if (round.error.isEmpty())
                 round.error = server.fetch(local, 2000, &round.fetched);
+            if (round.error.isEmpty())
+                round.error = server.pushKnown(local);
         }
     }
     history::setSetting(local, kLastError, round.ok() ? QString() : round.message());
@@ -183,6 +186,54 @@ int status(const QString &conninfo, bool exchange)
     return 0;
 }
 
+// A CSV field: quoted when it must be; a name a spreadsheet would take for
+// a formula is kept as text.
+QString csvField(QString text)
+{
+    if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front()))
+        text.prepend(QLatin1Char('\''));
+    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n'))
+        || text.contains(QLatin1Char('\r')))
+        return QLatin1Char('"') + text.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+    return text;
+}
+
+int report(const QString &conninfo, const QString &file)
+{
+    if (conninfo.isEmpty()) {
+        say(stderr, QStringLiteral("huroof: ") + Class::tr("This machine is in no class (huroof --join-class CONNINFO)."));
+        return 1;
+    }
+    classroom::Server server(conninfo);
+    const classroom::Link link = server.connect();
+    if (!link.ok()) {
+        say(stderr, QStringLiteral("huroof: ") + classroom::describe(link));
+        return 1;
+    }
+    QString error;
+    const std::optional<QList<classroom::Server::ChildRow>> rows = server.report(&error);
+    if (!rows) {
+        say(stderr, QStringLiteral("huroof: ") + error.trimmed());
+        return 1;
+    }
+    QByteArray csv("child,known,last_played,questions_7d,machines\n");
+    for (const classroom::Server::ChildRow &row : *rows) {
+        csv += csvField(row.child).toUtf8() + ',' + QByteArray::number(row.known) + ','
+            + (row.lastPlayed.isValid() ? history::timeText(row.lastPlayed).toUtf8() : QByteArray()) + ','
+            + QByteArray::number(row.questions7d) + ',' + QByteArray::number(row.machines) + '\n';
+    }
+    if (file == QLatin1String("-")) {
+        std::fwrite(csv.constData(), 1, std::size_t(csv.size()), stdout);
+        return 0;
+    }
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(csv) != csv.size() || !out.commit()) {
+        say(stderr, QStringLiteral("huroof: ") + Class::tr("%1 cannot be written: %2").arg(file, out.errorString()));
+        return 1;
+    }
+    return 0;
+}
+
 int printSql()
 {
     QFile sql(QStringLiteral(":/class/class-server.sql"));
@@ -277,6 +328,8 @@ extern "C" Q_DECL_EXPORT int huroofClassTask(int task, const QStringList &argume
         return status(arguments.value(0), true);
     case ClassTask::Sql:
         return printSql();
+    case ClassTask::Report:
+        return report(arguments.value(0), arguments.value(1));
     }
     return 2;
 }

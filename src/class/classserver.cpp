@@ -1,6 +1,9 @@
 #include "classserver.h"
 
 #include "history/exchange.h"
+#include "history/historydb.h"
+#include "history/timetext.h"
+#include "practice/fromhistory.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -267,7 +270,7 @@ QString Server::childInClass(const QString &uid, const QString &name, const QStr
 QString Server::joinChildren(QSqlDatabase local)
 {
     for (const history::ChildRow &child : history::childRows(local)) {
-        if (child.hereOnly)
+        if (child.staysHere)
             continue;
         QString error;
         const QString id = childInClass(child.uid, child.name, child.picture, &error);
@@ -446,6 +449,65 @@ QString Server::fetch(QSqlDatabase local, int batch, int *fetched)
         if (rows.size() < batch)
             return {};
     }
+}
+
+QString Server::pushKnown(QSqlDatabase local)
+{
+    const std::optional<QString> machine = history::machineId(local);
+    if (!machine)
+        return tr("this machine's id cannot be kept");
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const history::ChildRow &child : history::childRows(local)) {
+        if (child.staysHere)
+            continue;
+        const QList<Answer> answers = history::answers(local, child.id);
+        if (answers.isEmpty())
+            continue;
+        QDateTime last;
+        for (const Answer &a : answers)
+            last = std::max(last, a.time);
+        practice::Scheduler scheduler = replayed(answers, history::alphabeticalNewLetters(local, child.id), now);
+        scheduler.start();
+        quint32 letters = 0;
+        for (int k = 0; k < practice::kLetters; ++k) {
+            if (scheduler.isKnown(k))
+                letters |= 1u << k;
+        }
+        const QString said = history::timeText(last) + QLatin1Char('/') + QString::number(letters);
+        const QString key = QStringLiteral("class:known:") + child.uid;
+        if (history::setting(local, key) == said)
+            continue;
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("INSERT INTO huroof_known (child_id, class_id, machine_id, as_of, letters)"
+                                 " SELECT c.id, c.class_id, ?::uuid, ?::timestamptz, ? FROM huroof_children c"
+                                 " WHERE c.id = ?::uuid AND c.class_id = huroof_class() ON CONFLICT DO NOTHING"));
+        q.addBindValue(*machine);
+        q.addBindValue(history::timeText(last));
+        q.addBindValue(qint64(letters));
+        q.addBindValue(child.uid);
+        if (!q.exec())
+            return errorOf(q);
+        if (const QString error = history::setSetting(local, key, said); !error.isEmpty())
+            return error;
+    }
+    return {};
+}
+
+std::optional<QList<Server::ChildRow>> Server::report(QString *error)
+{
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT child, known,"
+                               " to_char(last_played AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'),"
+                               " questions_7d, machines FROM huroof_class_report()"))) {
+        *error = errorOf(q);
+        return std::nullopt;
+    }
+    QList<ChildRow> rows;
+    while (q.next())
+        rows.append({q.value(0).toString(), q.value(1).toInt(), history::timeOf(q.value(2).toString()),
+                     q.value(3).toLongLong(), q.value(4).toLongLong()});
+    return rows;
 }
 
 } // namespace classroom

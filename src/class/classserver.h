@@ -5,8 +5,12 @@
 // thread that made it.
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
+
+#include <optional>
 
 namespace classroom {
 
@@ -70,6 +74,23 @@ public:
     // Keeps here the class's answers this history does not have, from
     // where the last fetch ended. The error, empty on success.
     QString fetch(QSqlDatabase local, int batch, int *fetched = nullptr);
+
+    // Says which letters each child of the class this history has answers
+    // of knows, as practice calls them known, where that changed since it
+    // was last said. The error, empty on success.
+    QString pushKnown(QSqlDatabase local);
+
+    // The class view, a row for each child of the class, worked out by the
+    // server; no value on an error (in `error`).
+    struct ChildRow
+    {
+        QString child;
+        int known = 0;
+        QDateTime lastPlayed; // invalid: never played
+        qint64 questions7d = 0;
+        qint64 machines = 0;
+    };
+    std::optional<QList<ChildRow>> report(QString *error);
 
 private:
     // The class's id of a child, added to the class when it has none; empty

@@ -10,6 +10,12 @@ namespace history {
 
 namespace {
 
+// The first child, under the name the program gave it ("My child" in each
+// language it speaks), is every machine's: it stays here until a grown-up
+// names it, or thirty tablets' children would be one child of the class.
+const QString kTravels = QStringLiteral(
+    " c.here_only = 0 AND NOT (c.id = %1 AND c.name IN ('My child', 'طفلي', 'Mon enfant')) ").arg(kDefaultChild);
+
 const QString kAnswerColumns = QStringLiteral(
     "a.uid, c.uid, c.name, c.picture, a.origin, a.time, a.asked, a.clicked, a.right, a.wrong_tries, a.seconds,"
     " a.board_order, a.mode, a.vowel, a.word, a.in_play, a.id");
@@ -75,7 +81,7 @@ QList<Travelling> unsent(QSqlDatabase db, int limit)
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT ") + kAnswerColumns
               + QStringLiteral(" FROM answers a JOIN children c ON c.id = a.child"
-                               " WHERE a.sent = 0 AND c.here_only = 0 ORDER BY a.id LIMIT ?"));
+                               " WHERE a.sent = 0 AND") + kTravels + QStringLiteral("ORDER BY a.id LIMIT ?"));
     q.addBindValue(limit);
     if (!q.exec())
         return list;
@@ -87,8 +93,8 @@ QList<Travelling> unsent(QSqlDatabase db, int limit)
 int unsentCount(QSqlDatabase db)
 {
     QSqlQuery q(db);
-    return q.exec(QStringLiteral("SELECT COUNT(*) FROM answers a JOIN children c ON c.id = a.child"
-                                 " WHERE a.sent = 0 AND c.here_only = 0"))
+    return q.exec(QStringLiteral("SELECT COUNT(*) FROM answers a JOIN children c ON c.id = a.child WHERE a.sent = 0 AND")
+                  + kTravels)
             && q.next()
         ? q.value(0).toInt()
         : -1;
@@ -215,11 +221,12 @@ QList<ChildRow> childRows(QSqlDatabase db)
 {
     QList<ChildRow> rows;
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT id, uid, name, picture, here_only FROM children ORDER BY id")))
+    if (!q.exec(QStringLiteral("SELECT c.id, c.uid, c.name, c.picture, c.here_only, NOT (") + kTravels
+                + QStringLiteral(") FROM children c ORDER BY c.id")))
         return rows;
     while (q.next())
         rows.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                     q.value(4).toInt() == 1});
+                     q.value(4).toInt() == 1, q.value(5).toInt() == 1});
     return rows;
 }
 

@@ -40,7 +40,7 @@ struct Travelling
 };
 
 // The answers not yet sent, oldest first, at most `limit`, of the children
-// who do not stay on this machine alone.
+// who do not stay on this machine (see ChildRow::staysHere).
 QList<Travelling> unsent(QSqlDatabase db, int limit);
 int unsentCount(QSqlDatabase db);
 // Marks them sent. The error, empty on success.
@@ -70,6 +70,9 @@ struct ChildRow
     QString name;
     QString picture;
     bool hereOnly = false;
+    // Stays on this machine: kept here by a grown-up, or the first child
+    // under the name the program gave it.
+    bool staysHere = false;
 };
 QList<ChildRow> childRows(QSqlDatabase db);
 QString setHereOnly(QSqlDatabase db, int child, bool hereOnly);

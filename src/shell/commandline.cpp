@@ -82,9 +82,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                                        "class's, now, and exit."));
     const QCommandLineOption classSql(QStringLiteral("class-sql"),
                                       CommandLine::tr("Print the SQL that sets up a class's server (for psql), and exit."));
+    const QCommandLineOption classReport(
+        QStringLiteral("class-report"),
+        CommandLine::tr("Write the class's view as CSV to FILE (- for standard output): each child, the letters known, "
+                        "when last played, the questions of the last 7 days and the machines played on; and exit."),
+        QStringLiteral("FILE"));
     for (const QCommandLineOption &option : {help, version, voices, progress, fullScreen, importVoice, exportHistory,
                                              exportVoices, importVoices, joinClass, leaveClass, classStatus, classSync,
-                                             classSql})
+                                             classSql, classReport})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("FILE"), CommandLine::tr("The sound file of --import-voice."),
                                  QStringLiteral("[FILE]"));
@@ -122,7 +127,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
     int chosen = 0;
     for (const QCommandLineOption &option : {voices, progress, importVoice, exportHistory, exportVoices, importVoices,
-                                             joinClass, leaveClass, classStatus, classSync, classSql}) {
+                                             joinClass, leaveClass, classStatus, classSync, classSql, classReport}) {
         if (parser.isSet(option))
             ++chosen;
     }
@@ -163,6 +168,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
         result.action = CommandLine::Action::ClassSync;
     } else if (parser.isSet(classSql)) {
         result.action = CommandLine::Action::ClassSql;
+    } else if (parser.isSet(classReport)) {
+        result.action = CommandLine::Action::ClassReport;
+        result.file = parser.value(classReport);
     } else if (parser.isSet(voices)) {
         result.action = CommandLine::Action::Voices;
     } else if (parser.isSet(progress)) {

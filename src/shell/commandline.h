@@ -24,6 +24,7 @@ public:
         ClassStatus,   // --class-status
         ClassSync,     // --class-sync
         ClassSql,      // --class-sql
+        ClassReport,   // --class-report FILE
         Help,          // -h, --help
         Version,       // -v, --version
         Wrong,         // anything else: `error` says what
@@ -31,7 +32,7 @@ public:
 
     Action action = Action::ChildWindow;
     QString voice; // ImportVoice: NAME
-    QString file;  // ImportVoice, ExportHistory, ExportVoices, ImportVoices: FILE; JoinClass: CONNINFO
+    QString file;  // ImportVoice, ExportHistory, ExportVoices, ImportVoices, ClassReport: FILE; JoinClass: CONNINFO
     QString error; // Wrong: one line, without the program's name
     QString help;  // every option, for Help
     bool fullScreen = false; // ChildWindow: --full-screen

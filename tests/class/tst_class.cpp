@@ -4,6 +4,8 @@
 #include "class/classserver.h"
 #include "history/exchange.h"
 #include "history/historydb.h"
+#include "history/timetext.h"
+#include "practice/fromhistory.h"
 
 #include <QProcess>
 #include <QScopeGuard>
@@ -119,6 +121,7 @@ private slots:
     void nothingLostOrDoubledWhenTheServerDies();
     void namesAreKeptAsGiven();
     void eachClassKeepsToItself();
+    void theTeacherSeesTheClass();
 
 private:
     QString m_database;
@@ -234,7 +237,9 @@ void TestClass::theChildsHistoryFollowsTheChild()
     Machine two;
     two.play(QStringLiteral("Sara"), 10, 1000);
     QCOMPARE(two.sync(conninfo(m_database, QStringLiteral("tablet2"))), QString());
-    QCOMPARE(psql(m_database, QStringLiteral("SELECT count(*) FROM huroof_children")).out.trimmed(), QByteArray("2"));
+    // One Sara; each machine's first child, never named, stays there.
+    QCOMPARE(psql(m_database, QStringLiteral("SELECT string_agg(name, ',') FROM huroof_children")).out.trimmed(),
+             QByteArray("Sara"));
     const QList<Answer> onTwo = history::answers(two.db(), two.childId(QStringLiteral("Sara")));
     QCOMPARE(onTwo.size(), 160);
     // Merged by time, each machine's in its own order.
@@ -362,6 +367,69 @@ void TestClass::eachClassKeepsToItself()
         " 'alphabetical', 'contest' FROM huroof_children c, huroof_machines m");
     QVERIFY(smuggled.code != 0 || psql(m_database, QStringLiteral("SELECT count(*) FROM huroof_answers")).out.trimmed() == "5");
     QCOMPARE(psql(m_database, QStringLiteral("SELECT count(*) FROM huroof_answers")).out.trimmed(), QByteArray("5"));
+}
+
+// The class view, worked out by the server: "known" as practice says it
+// on the machines, the last play, the questions of the last seven days,
+// the machines played on; a child who never played has a row too.
+void TestClass::theTeacherSeesTheClass()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto answer = [](Machine &m, const QString &child, QDateTime time, int asked, int clicked, int wrongTries) {
+        const std::optional<int> id = history::addChild(m.db(), child);
+        QVERIFY(id && history::setCurrentChild(m.db(), *id));
+        Answer a;
+        a.time = time;
+        a.asked = asked;
+        a.clicked = clicked;
+        a.right = asked == clicked;
+        a.wrongTries = wrongTries;
+        QCOMPARE(history::add(m.db(), a), QString());
+    };
+    Machine one;
+    Machine two;
+    // ب found at once after days away, three times: known. ت missed.
+    for (int daysAgo : {9, 6, 3})
+        answer(one, QStringLiteral("Sara"), now.addDays(-daysAgo), 2, 2, 0);
+    answer(one, QStringLiteral("Sara"), now.addDays(-3).addSecs(60), 3, 4, 0);
+    answer(one, QStringLiteral("Sara"), now.addDays(-3).addSecs(70), 3, 3, 1);
+    answer(two, QStringLiteral("Sara"), now.addSecs(-3600), 5, 5, 0);
+    QVERIFY(history::addChild(two.db(), QStringLiteral("Omar, \"the quick\"")));
+    QCOMPARE(one.sync(conninfo(m_database, QStringLiteral("tablet1"))), QString());
+    QCOMPARE(two.sync(conninfo(m_database, QStringLiteral("tablet2"))), QString());
+    // Each machine says what it knows of the child, the one that has every
+    // answer last.
+    for (Machine *m : {&one, &two}) {
+        classroom::Server server(conninfo(m_database, m == &one ? QStringLiteral("tablet1") : QStringLiteral("tablet2")));
+        QVERIFY(server.connect().ok());
+        QCOMPARE(server.fetch(m->db(), 100), QString());
+        QCOMPARE(server.pushKnown(m->db()), QString());
+    }
+
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("HUROOF_CLASS"), QStringLiteral("host=%1 dbname=%2 user=teacher").arg(serverFolder(), m_database));
+    env.insert(QStringLiteral("PGPASSWORD"), QStringLiteral("pw"));
+    const ProgramRun run = runProgram(QStringLiteral(HUROOF_EXECUTABLE), {QStringLiteral("--class-report"), QStringLiteral("-")}, env);
+    QVERIFY2(run.code == 0, run.err.constData());
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QStringLiteral("child,known,last_played,questions_7d,machines"));
+    QCOMPARE(lines[1], QStringLiteral("\"Omar, \"\"the quick\"\"\",0,,0,0"));
+    // Sara: ب known; in the last 7 days the questions of day 6, day 3 (two)
+    // and today, on both machines.
+    QCOMPARE(lines[2], QStringLiteral("Sara,1,%1,4,2").arg(history::timeText(now.addSecs(-3600))));
+    // As the machines themselves say it.
+    practice::Scheduler scheduler = replayed(history::answers(two.db(), two.childId(QStringLiteral("Sara"))), false,
+                                             now.toSecsSinceEpoch());
+    QVERIFY(scheduler.isKnown(1));
+    QCOMPARE(scheduler.knownCount(), 1);
+    // A machine's login is no teacher: the same view of its own class.
+    env.insert(QStringLiteral("HUROOF_CLASS"), QStringLiteral("host=%1 dbname=%2 user=other").arg(serverFolder(), m_database));
+    const ProgramRun other = runProgram(QStringLiteral(HUROOF_EXECUTABLE), {QStringLiteral("--class-report"), QStringLiteral("-")}, env);
+    QCOMPARE(other.out, QByteArray("child,known,last_played,questions_7d,machines\n"));
 }
 
 QTEST_GUILESS_MAIN(TestClass)
