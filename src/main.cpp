@@ -133,6 +133,8 @@ int main(int argc, char *argv[])
     MersenneUnitRandom random;
     // Every contest answer, kept after its sound and marks.
     SqliteHistory history(history::defaultPath());
+    if (!command.child.isEmpty())
+        history.choosePlayerNamed(command.child);
 
     // The grown-ups' windows run as processes of their own: nothing they
     // load costs the child's window, and they never change what it does.

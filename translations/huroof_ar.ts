@@ -184,6 +184,18 @@
         <source>Write the class&apos;s view as CSV to FILE (- for standard output): each child, the letters known, when last played, the questions of the last 7 days and the machines played on; and exit.</source>
         <translation>اكتب عرض الصفّ بصيغة CSV في FILE (‏- للمخرج القياسي): كلّ طفل، والحروف التي يعرفها، ومتى لعب آخر مرّة، وأسئلة آخر 7 أيام، والأجهزة التي لعب عليها؛ ثم اخرج.</translation>
     </message>
+    <message>
+        <source>Open the child&apos;s window for NAME: the child who plays from now (added when there is none of that name), as a kiosk starts a session for each child.</source>
+        <translation>افتح نافذة الطفل لـ NAME: الطفل الذي يلعب من الآن (يُضاف إن لم يكن طفل بهذا الاسم)، كما يبدأ جهاز عامّ جلسة لكلّ طفل.</translation>
+    </message>
+    <message>
+        <source>--child is for the child&apos;s window alone.</source>
+        <translation>الخيار ‎--child لنافذة الطفل وحدها.</translation>
+    </message>
+    <message>
+        <source>--child needs the child&apos;s name.</source>
+        <translation>الخيار ‎--child يحتاج إلى اسم الطفل.</translation>
+    </message>
 </context>
 <context>
     <name>ConfusionMap</name>

@@ -176,6 +176,18 @@
         <source>Write the class&apos;s view as CSV to FILE (- for standard output): each child, the letters known, when last played, the questions of the last 7 days and the machines played on; and exit.</source>
         <translation>Écrire la vue de la classe en CSV dans FILE (- pour la sortie standard) : chaque enfant, les lettres connues, la dernière partie, les questions des 7 derniers jours et les ordinateurs utilisés ; puis quitter.</translation>
     </message>
+    <message>
+        <source>Open the child&apos;s window for NAME: the child who plays from now (added when there is none of that name), as a kiosk starts a session for each child.</source>
+        <translation>Ouvrir la fenêtre de l’enfant pour NAME : l’enfant qui joue désormais (ajouté s’il n’y en a aucun de ce nom), comme une borne ouvre une séance pour chaque enfant.</translation>
+    </message>
+    <message>
+        <source>--child is for the child&apos;s window alone.</source>
+        <translation>--child ne vaut que pour la fenêtre de l’enfant.</translation>
+    </message>
+    <message>
+        <source>--child needs the child&apos;s name.</source>
+        <translation>--child demande le nom de l’enfant.</translation>
+    </message>
 </context>
 <context>
     <name>ConfusionMap</name>

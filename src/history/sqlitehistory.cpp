@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -48,19 +49,19 @@ SqliteHistory::~SqliteHistory()
 
 void SqliteHistory::record(const Answer &answer)
 {
-    push({answer, {}, {}, {}, 0});
+    push({answer, {}, {}, {}, 0, {}});
 }
 
 void SqliteHistory::recall(std::function<void(Recalled)> done)
 {
     if (done)
-        push({{}, std::move(done), {}, {}, 0});
+        push({{}, std::move(done), {}, {}, 0, {}});
 }
 
 void SqliteHistory::changedElsewhere(std::function<void(bool)> done)
 {
     if (done)
-        push({{}, {}, std::move(done), {}, 0});
+        push({{}, {}, std::move(done), {}, 0, {}});
 }
 
 void SqliteHistory::players(std::function<void(Players)> done)
@@ -77,6 +78,15 @@ void SqliteHistory::choosePlayer(int id)
     if (id > 0) {
         Job job;
         job.choose = id;
+        push(std::move(job));
+    }
+}
+
+void SqliteHistory::choosePlayerNamed(const QString &name)
+{
+    if (!name.trimmed().isEmpty()) {
+        Job job;
+        job.chooseName = name;
         push(std::move(job));
     }
 }
@@ -196,6 +206,13 @@ void SqliteHistory::run()
             players.playing = history::currentChild(db);
             job.players(std::move(players));
             continue;
+        }
+        if (!job.chooseName.isEmpty()) {
+            const std::optional<int> child = history::addChild(db, job.chooseName);
+            if (child)
+                job.choose = *child;
+            else
+                complain(QStringLiteral("the child %1 could not be kept").arg(job.chooseName));
         }
         if (job.choose > 0) {
             if (!history::setCurrentChild(db, job.choose))

@@ -41,6 +41,9 @@ public:
     // choice.
     void players(std::function<void(Players)> done) override;
     void choosePlayer(int id) override;
+    // The child of that name plays from now (a session of one child, as a
+    // kiosk starts it); added first when the history has none of the name.
+    void choosePlayerNamed(const QString &name);
 
     // Blocks until every answer recorded so far has been written or
     // dropped. For tests and benchmarks.
@@ -73,6 +76,7 @@ private:
         std::function<void(bool)> changed;
         std::function<void(Players)> players;
         int choose = 0;
+        QString chooseName;
     };
     void push(Job job);
     std::deque<Job> m_queue;

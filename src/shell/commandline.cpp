@@ -65,6 +65,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
         CommandLine::tr("Make the voices of the voice pack FILE your own (each own voice it replaces kept as N.wav.old) and "
              "exit."),
         QStringLiteral("FILE"));
+    const QCommandLineOption child(
+        QStringLiteral("child"),
+        CommandLine::tr("Open the child's window for NAME: the child who plays from now (added when there is none of "
+                        "that name), as a kiosk starts a session for each child."),
+        QStringLiteral("NAME"));
     const QCommandLineOption joinClass(
         QStringLiteral("join-class"),
         CommandLine::tr("Join the class whose server CONNINFO names (a PostgreSQL connection string, or service=NAME; "
@@ -89,7 +94,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         QStringLiteral("FILE"));
     for (const QCommandLineOption &option : {help, version, voices, progress, fullScreen, importVoice, exportHistory,
                                              exportVoices, importVoices, joinClass, leaveClass, classStatus, classSync,
-                                             classSql, classReport})
+                                             classSql, classReport, child})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("FILE"), CommandLine::tr("The sound file of --import-voice."),
                                  QStringLiteral("[FILE]"));
@@ -147,7 +152,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return wrong(CommandLine::tr("Unexpected argument '%1'.").arg(positional[0]));
     if (parser.isSet(fullScreen) && chosen > 0)
         return wrong(CommandLine::tr("--full-screen is for the child's window alone."));
+    if (parser.isSet(child) && chosen > 0)
+        return wrong(CommandLine::tr("--child is for the child's window alone."));
+    if (parser.isSet(child) && parser.value(child).trimmed().isEmpty())
+        return wrong(CommandLine::tr("--child needs the child's name."));
     result.fullScreen = parser.isSet(fullScreen);
+    result.child = parser.value(child).trimmed();
     if (parser.isSet(exportHistory)) {
         result.action = CommandLine::Action::ExportHistory;
         result.file = parser.value(exportHistory);

@@ -36,6 +36,7 @@ public:
     QString error; // Wrong: one line, without the program's name
     QString help;  // every option, for Help
     bool fullScreen = false; // ChildWindow: --full-screen
+    QString child;           // ChildWindow: --child NAME, the child who plays
 };
 
 // Reads `arguments` (the first is the program itself). Qt's own options

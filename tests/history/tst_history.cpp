@@ -835,12 +835,33 @@ void TestHistory::answersGoToTheChosenChild()
         store.record(answer(2, 3, 0));
         store.waitUntilWritten();
     }
-    Reader r(path());
-    // The choice outlived the connection that made it.
-    QCOMPARE(history::children(r.db()).last().name, QStringLiteral("Sara"));
-    QCOMPARE(history::currentChild(r.db()), history::children(r.db()).last().id);
-    QCOMPARE(history::answerCount(r.db(), history::currentChild(r.db()), {}), 1);
-    QCOMPARE(history::answerCount(r.db(), history::kDefaultChild, {}), 0);
+    {
+        Reader r(path());
+        // The choice outlived the connection that made it.
+        QCOMPARE(history::children(r.db()).last().name, QStringLiteral("Sara"));
+        QCOMPARE(history::currentChild(r.db()), history::children(r.db()).last().id);
+        QCOMPARE(history::answerCount(r.db(), history::currentChild(r.db()), {}), 1);
+        QCOMPARE(history::answerCount(r.db(), history::kDefaultChild, {}), 0);
+    }
+
+    // A session started for one child by name (huroof --child NAME): an
+    // answer recorded at once goes to that child; a name not yet kept is
+    // added, one already kept is that child.
+    for (const QString &name : {QStringLiteral("Omar"), QStringLiteral("Sara"), QStringLiteral("Omar")}) {
+        SqliteHistory store(path(), [](const QString &line) { QFAIL(qPrintable(line)); });
+        store.choosePlayerNamed(name);
+        store.record(answer(4, 4, 0));
+        store.waitUntilWritten();
+    }
+    Reader after(path());
+    QStringList names;
+    for (const history::Child &child : history::children(after.db()))
+        names << child.name;
+    QCOMPARE(names.mid(1), (QStringList{"Sara", "Omar"}));
+    const int omar = history::children(after.db()).last().id;
+    QCOMPARE(history::currentChild(after.db()), omar);
+    QCOMPARE(history::answerCount(after.db(), omar, {}), 2);
+    QCOMPARE(history::answerCount(after.db(), omar - 1, {}), 2);
 }
 
 // The child's window lists the children and chooses who plays through its
