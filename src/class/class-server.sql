@@ -150,7 +150,7 @@ LEFT JOIN LATERAL (
            count(*) FILTER (WHERE x.wrong_tries = 0 AND x.time >= report_time - interval '7 days') AS questions,
            count(DISTINCT x.machine_id) AS machines
     FROM huroof_answers x WHERE x.child_id = c.id) a ON true
-WHERE c.class_id = huroof_class()
+WHERE c.class_id = (SELECT huroof_class())
 ORDER BY c.name
 $$;
 
@@ -217,22 +217,24 @@ ALTER TABLE huroof_machines ENABLE ROW LEVEL SECURITY;
 ALTER TABLE huroof_answers ENABLE ROW LEVEL SECURITY;
 ALTER TABLE huroof_known ENABLE ROW LEVEL SECURITY;
 
+-- Each policy asks for the login's class once per statement (a sub-select
+-- is worked out once), not once per row.
 DROP POLICY IF EXISTS own_class ON huroof_children;
-CREATE POLICY own_class ON huroof_children USING (class_id = huroof_class()) WITH CHECK (class_id = huroof_class());
+CREATE POLICY own_class ON huroof_children USING (class_id = (SELECT huroof_class())) WITH CHECK (class_id = (SELECT huroof_class()));
 DROP POLICY IF EXISTS own_class ON huroof_machines;
-CREATE POLICY own_class ON huroof_machines USING (class_id = huroof_class())
-    WITH CHECK (class_id = huroof_class() AND login = session_user);
+CREATE POLICY own_class ON huroof_machines USING (class_id = (SELECT huroof_class()))
+    WITH CHECK (class_id = (SELECT huroof_class()) AND login = session_user);
 DROP POLICY IF EXISTS own_class ON huroof_answers;
 -- An answer's child is of its class, and its machine is the login's own.
-CREATE POLICY own_class ON huroof_answers USING (class_id = huroof_class())
-    WITH CHECK (class_id = huroof_class()
-                AND EXISTS (SELECT FROM huroof_children c WHERE c.id = child_id AND c.class_id = huroof_class())
+CREATE POLICY own_class ON huroof_answers USING (class_id = (SELECT huroof_class()))
+    WITH CHECK (class_id = (SELECT huroof_class())
+                AND EXISTS (SELECT FROM huroof_children c WHERE c.id = child_id AND c.class_id = (SELECT huroof_class()))
                 AND EXISTS (SELECT FROM huroof_machines m WHERE m.id = machine_id AND m.login = session_user));
 
 DROP POLICY IF EXISTS own_class ON huroof_known;
-CREATE POLICY own_class ON huroof_known USING (class_id = huroof_class())
-    WITH CHECK (class_id = huroof_class()
-                AND EXISTS (SELECT FROM huroof_children c WHERE c.id = child_id AND c.class_id = huroof_class())
+CREATE POLICY own_class ON huroof_known USING (class_id = (SELECT huroof_class()))
+    WITH CHECK (class_id = (SELECT huroof_class())
+                AND EXISTS (SELECT FROM huroof_children c WHERE c.id = child_id AND c.class_id = (SELECT huroof_class()))
                 AND EXISTS (SELECT FROM huroof_machines m WHERE m.id = machine_id AND m.login = session_user));
 
 COMMIT;

@@ -349,7 +349,7 @@ QString Server::push(QSqlDatabase local, int batch, int *sent)
         q.prepare(QStringLiteral(
             "INSERT INTO huroof_answers (id, class_id, child_id, machine_id, time, asked, clicked, \"right\", wrong_tries,"
             " seconds, board_order, mode, vowel, word, in_play, seq)"
-            " SELECT r.id, huroof_class(), r.child_id, ?::uuid, r.time, r.asked, r.clicked, r.\"right\", r.wrong_tries,"
+            " SELECT r.id, (SELECT huroof_class()), r.child_id, ?::uuid, r.time, r.asked, r.clicked, r.\"right\", r.wrong_tries,"
             " r.seconds, r.board_order, r.mode, r.vowel, r.word, r.in_play, r.seq"
             " FROM json_to_recordset(?::json) AS r(id uuid, child_id uuid, time timestamptz, asked smallint,"
             " clicked smallint, \"right\" boolean, wrong_tries integer, seconds double precision, board_order text,"
@@ -403,7 +403,7 @@ QString Server::fetch(QSqlDatabase local, int batch, int *fetched)
             " to_char(a.time AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), a.asked, a.clicked, a.\"right\","
             " a.wrong_tries, a.seconds, a.board_order, a.mode, a.vowel, a.word, a.in_play, a.tx::text, a.seq"
             " FROM huroof_answers a JOIN huroof_children c ON c.id = a.child_id"
-            " WHERE a.class_id = huroof_class()"
+            " WHERE a.class_id = (SELECT huroof_class())"
             " AND (a.tx, a.machine_id, a.seq, a.id) > (?::xid8, ?::uuid, ?::bigint, ?::uuid)"
             " AND a.tx < pg_snapshot_xmin(pg_current_snapshot())"
             " ORDER BY a.tx, a.machine_id, a.seq, a.id LIMIT ?"));
