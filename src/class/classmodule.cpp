@@ -62,7 +62,7 @@ Round exchangeOnce(classroom::Server &server, QSqlDatabase local)
             if (round.error.isEmpty())
                 round.error = server.push(local, 500, &round.sent);
             if (round.error.isEmpty())
-                round.error = server.fetch(local, 2000, &round.fetched);
+                round.error = server.fetch(local, 500, &round.fetched);
             if (round.error.isEmpty())
                 round.error = server.pushKnown(local);
         }
