@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -122,6 +123,7 @@ private slots:
     void namesAreKeptAsGiven();
     void eachClassKeepsToItself();
     void theTeacherSeesTheClass();
+    void aServerThatNeverAnswersIsLeft();
 
 private:
     QString m_database;
@@ -430,6 +432,23 @@ void TestClass::theTeacherSeesTheClass()
     env.insert(QStringLiteral("HUROOF_CLASS"), QStringLiteral("host=%1 dbname=%2 user=other").arg(serverFolder(), m_database));
     const ProgramRun other = runProgram(QStringLiteral(HUROOF_EXECUTABLE), {QStringLiteral("--class-report"), QStringLiteral("-")}, env);
     QCOMPARE(other.out, QByteArray("child,known,last_played,questions_7d,machines\n"));
+}
+
+// A network that goes quiet: the server's address takes the connection and
+// never says a word. The try ends, as unreachable, instead of holding the
+// exchange for ever.
+void TestClass::aServerThatNeverAnswersIsLeft()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    auto trying = std::async(std::launch::async, [port = silent.serverPort()] {
+        classroom::Server server(QStringLiteral("host=127.0.0.1 port=%1 dbname=huroof user=tablet1 password=pw "
+                                                "connect_timeout=2").arg(port));
+        return server.connect();
+    });
+    QCOMPARE(trying.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    const classroom::Link link = trying.get();
+    QCOMPARE(link.trouble, classroom::Trouble::Unreachable);
 }
 
 QTEST_GUILESS_MAIN(TestClass)
