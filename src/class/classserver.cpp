@@ -214,6 +214,7 @@ Link Server::connect()
             return {troubleOf(text), text, {}, {}};
         }
         m_machineKnown = false;
+        m_classUids.clear();
         QSqlQuery set(db);
         // A statement the server sits on ends; the exchange tries again later.
         set.exec(QStringLiteral("SET statement_timeout = '60s'"));
@@ -246,6 +247,10 @@ QString errorOf(const QSqlQuery &q)
 
 QString Server::childInClass(const QString &uid, const QString &name, const QString &picture, QString *error)
 {
+    // Asked once a connection: a child of the class stays that child.
+    const QString seen = m_classUids.value(uid + QLatin1Char('/') + name);
+    if (!seen.isEmpty())
+        return seen;
     // A child of the same name in the class is that child: the insert
     // does nothing, and the class's id is the one read.
     QSqlQuery q(db());
@@ -264,7 +269,10 @@ QString Server::childInClass(const QString &uid, const QString &name, const QStr
         *error = q.lastError().isValid() ? errorOf(q) : tr("the child %1 is not in the class").arg(name);
         return {};
     }
-    return q.value(0).toString();
+    const QString id = q.value(0).toString();
+    m_classUids.insert(uid + QLatin1Char('/') + name, id);
+    m_classUids.insert(id + QLatin1Char('/') + name, id);
+    return id;
 }
 
 QString Server::joinChildren(QSqlDatabase local)

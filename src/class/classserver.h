@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -100,6 +101,8 @@ private:
     QString m_conninfo;
     QString m_connection;
     bool m_machineKnown = false;
+    // "id here/name" → the class's id, for this connection's life.
+    QHash<QString, QString> m_classUids;
 };
 
 } // namespace classroom
