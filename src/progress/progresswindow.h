@@ -124,6 +124,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Each page is made in a file of its own.
+    void buildReportPage();
+    void buildPlanPage();
+    void buildSettingsPage();
     void addChild();
     void playerChosen(int index);
     void exportHistory();
