@@ -4,6 +4,7 @@
 #include "i18n/language.h"
 #include "i18n/languagechoice.h"
 #include "practice/scheduler.h"
+#include "progress/classpage.h"
 #include "progress/progresspage.h"
 #include "progress/progressviews.h"
 #include "shell/letters.h"
@@ -199,6 +200,7 @@ ProgressWindow::ProgressWindow(ProgressServices services, QWidget *parent)
     m_pageBar->setUsesScrollButtons(false);
     m_pageBar->addTab(tr("Report", "the page of the letters found, mixed up, and the days"));
     m_pageBar->addTab(tr("Practice plan"));
+    m_pageBar->addTab(tr("Class", "the page of a school's class on a server"));
     m_pageBar->addTab(tr("Settings"));
     m_pageBar->setAccessibleName(tr("Pages"));
     outer->addWidget(m_pageBar);
@@ -215,13 +217,30 @@ ProgressWindow::ProgressWindow(ProgressServices services, QWidget *parent)
     emptyRows->addStretch(1);
     m_emptySettings = group(tr("Settings"), m_emptyPage);
     emptyRows->addWidget(m_emptySettings);
+    // A machine of a school joins its class before its children play.
+    m_classWanted = ClassPage::classSet();
+    auto *toClass = new QPushButton(tr("A class on a server…"), m_emptyPage);
+    connect(toClass, &QPushButton::clicked, this, [this] {
+        m_classWanted = true;
+        m_pageBar->setCurrentIndex(2);
+        showPage(m_classScroll);
+    });
+    auto *toClassRow = new QHBoxLayout;
+    toClassRow->addWidget(toClass);
+    toClassRow->addStretch(1);
+    emptyRows->addLayout(toClassRow);
     wrapsToWidth(m_emptyPage);
     m_emptyScroll->setWidget(m_emptyPage);
 
     buildReportPage();
     buildPlanPage();
+    buildClassPage();
     buildSettingsPage();
-    connect(m_pageBar, &QTabBar::currentChanged, this, [this] { showPage(tabPage()); });
+    // Before any answer, the class's page can be reached (a teacher's
+    // machine, a machine joined before its children play); the others say
+    // what will show.
+    connect(m_pageBar, &QTabBar::currentChanged, this,
+            [this] { showPage(m_answered || tabPage() == m_classScroll ? tabPage() : m_emptyScroll); });
     outer->addWidget(m_pages, 1);
 
     const history::Opened opened = history::open(m_services.historyPath, m_connection);
@@ -311,7 +330,7 @@ int ProgressWindow::neededHeight()
     int content = 0;
     const QList<QWidget *> pages = showsEmptyState() ? QList<QWidget *>{m_emptyPage}
                                                      : QList<QWidget *>{m_scroll->widget(), m_planScroll->widget(),
-                                                                        m_settingsPage};
+                                                                        m_classScroll->widget(), m_settingsPage};
     // At the width a scroll bar would leave: a scroll area that once showed
     // its bar keeps it unless the page fits beside it.
     for (QWidget *inside : pages) {
@@ -469,6 +488,8 @@ QWidget *ProgressWindow::tabPage() const
     case 1:
         return m_planScroll;
     case 2:
+        return m_classScroll;
+    case 3:
         return m_settingsScroll;
     default:
         return m_scroll;
@@ -485,8 +506,10 @@ void ProgressWindow::showPage(QWidget *page)
         home->layout()->addWidget(m_settings);
         m_settings->show();
     }
-    m_pageBar->setHidden(empty);
+    m_pageBar->setHidden(empty && !m_classWanted);
     m_pages->setCurrentWidget(page);
+    if (page == m_classScroll)
+        m_classPage->seen();
 }
 
 void ProgressWindow::refresh()
@@ -513,11 +536,13 @@ void ProgressWindow::refresh()
                                      "practice plan show here.")
                                       .arg(inSentence(name, layoutDirection()))
                                 : tr("The learning history cannot be read."));
-        showPage(m_emptyScroll);
+        m_answered = false;
+        showPage(tabPage() == m_classScroll ? m_classScroll : m_emptyScroll);
         m_days.clear();
         m_segments.clear();
         return;
     }
+    m_answered = true;
     showPage(tabPage());
     // A map of what the child was never asked is all grey, and so is a page
     // of its mix-ups: each opens on what the child has answered.
@@ -548,4 +573,14 @@ void ProgressWindow::exportHistory()
     m_message->setText(error.isEmpty() ? tr("The answers were exported to %1.").arg(path)
                                        : tr("The file %1 could not be saved.").arg(path));
     m_message->show();
+}
+
+void ProgressWindow::buildClassPage()
+{
+    // A school's class on a server: joined, left, and how the exchange
+    // goes. Its server is asked only once the page is seen.
+    m_classScroll = scrollPage(m_pages);
+    m_classPage = new ClassPage(m_services.historyPath, m_connection, m_classScroll);
+    wrapsToWidth(m_classPage);
+    m_classScroll->setWidget(m_classPage);
 }
