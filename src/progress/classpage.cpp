@@ -207,7 +207,11 @@ void ClassPage::seen()
 
 void ClassPage::run(Task task)
 {
-    const QString conninfo = m_server->text().trimmed();
+    QString conninfo = m_server->text().trimmed();
+    // The password typed before joining serves this window's tasks; it is
+    // never kept, nor shown again.
+    if (!m_typed.isEmpty() && classroom::withoutPassword(m_typed) == conninfo)
+        conninfo = m_typed;
     if (conninfo.isEmpty()) {
         say(tr("Write the class server's connection string first."), true);
         return;
@@ -219,12 +223,12 @@ void ClassPage::run(Task task)
     auto *watcher = new QFutureWatcher<ClassFound>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, task] {
         watcher->deleteLater();
-        show(task, watcher->result());
+        showFound(task, watcher->result());
     });
     watcher->setFuture(QtConcurrent::run(work, int(task), conninfo, m_historyPath));
 }
 
-void ClassPage::show(Task task, const ClassFound &found)
+void ClassPage::showFound(Task task, const ClassFound &found)
 {
     m_busy = false;
     for (QPushButton *b : {m_test, m_leave, m_sync})
@@ -242,7 +246,8 @@ void ClassPage::show(Task task, const ClassFound &found)
         say(machine ? tr("This machine is in the class %1 now.").arg(found.link.className)
                     : tr("This machine shows the class %1 now: a teacher's login sends no answers.")
                           .arg(found.link.className));
-        m_server->setText(classroom::withoutPassword(m_server->text().trimmed()));
+        m_typed = m_server->text().trimmed();
+        m_server->setText(classroom::withoutPassword(m_typed));
     } else if (task == Task::Sync) {
         say(tr("Sent %n answer(s)", "", found.round.sent) + QStringLiteral("; ")
             + tr("fetched %n answer(s) of the class.", "", found.round.fetched));
@@ -282,6 +287,7 @@ void ClassPage::leave()
         return;
     }
     m_server->clear();
+    m_typed.clear();
     m_kind.clear();
     m_namesKnown = false;
     m_join->setEnabled(false);

@@ -69,7 +69,7 @@ signals:
 private:
     enum class Task { Test, Join, Sync };
     void run(Task task);
-    void show(Task task, const ClassFound &found);
+    void showFound(Task task, const ClassFound &found);
     void leave();
     void fillStatus();
     void fillJoining();
@@ -90,6 +90,7 @@ private:
     QTableWidget *m_joining = nullptr;
     QWidget *m_viewPart = nullptr;
     QTableWidget *m_view = nullptr;
+    QString m_typed; // the connection string joined, with its password
     QString m_kind; // the login's, once the server said it
     QStringList m_classNames;
     bool m_namesKnown = false;
