@@ -75,6 +75,215 @@
     </message>
 </context>
 <context>
+    <name>ClassPage</name>
+    <message>
+        <source>Class server:</source>
+        <translation>خادم الصف:</translation>
+    </message>
+    <message>
+        <source>The class server&apos;s connection string</source>
+        <translation>نص الاتصال بخادم الصف</translation>
+    </message>
+    <message>
+        <source>A PostgreSQL connection string or service=NAME, from the school&apos;s admin. Its password is never kept: it goes in ~/.pgpass or PGPASSWORD.</source>
+        <translation>نص اتصال PostgreSQL أو service=NAME، من مسؤول المدرسة. لا تُحفظ كلمة المرور أبدًا: مكانها ‎~/.pgpass أو PGPASSWORD.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>اختبار</translation>
+    </message>
+    <message>
+        <source>Test the connection to the class server</source>
+        <translation>اختبار الاتصال بخادم الصف</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>انضمام</translation>
+    </message>
+    <message>
+        <source>Join this machine to the class</source>
+        <translation>ضمّ هذا الجهاز إلى الصف</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>مغادرة</translation>
+    </message>
+    <message>
+        <source>Leave the class</source>
+        <translation>مغادرة الصف</translation>
+    </message>
+    <message>
+        <source>Send and fetch now</source>
+        <translation>أرسل واجلب الآن</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>الصف:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>الحساب:</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent:</source>
+        <translation>بانتظار الإرسال:</translation>
+    </message>
+    <message>
+        <source>Last exchange:</source>
+        <translation>آخر تبادل:</translation>
+    </message>
+    <message>
+        <source>Last error:</source>
+        <translation>آخر خطأ:</translation>
+    </message>
+    <message>
+        <source>Joining: this machine&apos;s children</source>
+        <translation>الانضمام: أطفال هذا الجهاز</translation>
+    </message>
+    <message>
+        <source>A name already in the class is that child; any other child is added to it. Rename a child here first, or keep one on this machine only.</source>
+        <translation>الاسم الموجود في الصف هو ذلك الطفل نفسه، وأي طفل آخر يُضاف إليه. يمكنك أولًا تغيير اسم طفل هنا، أو إبقاؤه على هذا الجهاز وحده.</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>الطفل</translation>
+    </message>
+    <message>
+        <source>On joining</source>
+        <translation>عند الانضمام</translation>
+    </message>
+    <message>
+        <source>This machine only</source>
+        <translation>هذا الجهاز فقط</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>الصف</translation>
+    </message>
+    <message>
+        <source>Known (of 28)</source>
+        <translation>المعروفة (من 28)</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>آخر لعب</translation>
+    </message>
+    <message>
+        <source>Questions (7 days)</source>
+        <translation>الأسئلة (7 أيام)</translation>
+    </message>
+    <message>
+        <source>Machines</source>
+        <translation>الأجهزة</translation>
+    </message>
+    <message>
+        <source>Write the class server&apos;s connection string first.</source>
+        <translation>اكتب أولًا نص الاتصال بخادم الصف.</translation>
+    </message>
+    <message>
+        <source>Asking the class server…</source>
+        <translation>جارٍ سؤال خادم الصف…</translation>
+    </message>
+    <message>
+        <source>This machine is in the class %1 now.</source>
+        <translation>هذا الجهاز الآن في الصف %1.</translation>
+    </message>
+    <message>
+        <source>This machine shows the class %1 now: a teacher&apos;s login sends no answers.</source>
+        <translation>هذا الجهاز يعرض الآن الصف %1: حساب المعلّم لا يرسل إجابات.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n answer(s)</source>
+        <translation>
+            <numerusform>لم تُرسل أي إجابة</numerusform>
+            <numerusform>أُرسلت إجابة واحدة</numerusform>
+            <numerusform>أُرسلت إجابتان</numerusform>
+            <numerusform>أُرسلت %n إجابات</numerusform>
+            <numerusform>أُرسلت %n إجابة</numerusform>
+            <numerusform>أُرسلت %n إجابة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n answer(s) of the class.</source>
+        <translation>
+            <numerusform>ولم تُجلب أي إجابة من الصف.</numerusform>
+            <numerusform>وجُلبت إجابة واحدة من الصف.</numerusform>
+            <numerusform>وجُلبت إجابتان من الصف.</numerusform>
+            <numerusform>وجُلبت %n إجابات من الصف.</numerusform>
+            <numerusform>وجُلبت %n إجابة من الصف.</numerusform>
+            <numerusform>وجُلبت %n إجابة من الصف.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class %1 answers; this is a machine&apos;s login.</source>
+        <translation>الصف %1 يجيب؛ هذا حساب جهاز.</translation>
+    </message>
+    <message>
+        <source>The class %1 answers; this is a teacher&apos;s login.</source>
+        <translation>الصف %1 يجيب؛ هذا حساب معلّم.</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>This machine is in no class now; its history keeps every answer.</source>
+        <translation>هذا الجهاز ليس في أي صف الآن؛ وسجلّه يحتفظ بكل إجابة.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>غير معروف بعد</translation>
+    </message>
+    <message>
+        <source>a machine&apos;s: it sends its children&apos;s answers</source>
+        <translation>حساب جهاز: يرسل إجابات أطفاله</translation>
+    </message>
+    <message>
+        <source>a teacher&apos;s: it shows the class</source>
+        <translation>حساب معلّم: يعرض الصف</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>لم يُسأل بعد</translation>
+    </message>
+    <message>
+        <source>Double-click to rename</source>
+        <translation>انقر مرتين لتغيير الاسم</translation>
+    </message>
+    <message>
+        <source>is the class&apos;s child of that name</source>
+        <translation>هو طفل الصف الذي يحمل هذا الاسم</translation>
+    </message>
+    <message>
+        <source>is added to the class</source>
+        <translation>يُضاف إلى الصف</translation>
+    </message>
+    <message>
+        <source>stays on this machine</source>
+        <translation>يبقى على هذا الجهاز</translation>
+    </message>
+    <message>
+        <source>stays on this machine until given a name</source>
+        <translation>يبقى على هذا الجهاز حتى يُعطى اسمًا</translation>
+    </message>
+    <message>
+        <source>The change cannot be kept: %1</source>
+        <translation>لا يمكن حفظ التغيير: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>cannot export the learning history: %1</source>
@@ -842,6 +1051,15 @@ Once they play the contest, practice, the letters&apos; sounds or the letter in 
     <message>
         <source>Under each letter, its sounds from the right: %1, %2, %3; hold the pointer on a letter for its numbers.</source>
         <translation>تحت كل حرف أصواته من اليمين: %1، %2، %3؛ أبقِ المؤشر على الحرف لترى أعدادها.</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <comment>the page of a school&apos;s class on a server</comment>
+        <translation>الصف</translation>
+    </message>
+    <message>
+        <source>A class on a server…</source>
+        <translation>صف على خادم…</translation>
     </message>
 </context>
 <context>

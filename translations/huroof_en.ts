@@ -19,6 +19,23 @@
     </message>
 </context>
 <context>
+    <name>ClassPage</name>
+    <message numerus="yes">
+        <source>Sent %n answer(s)</source>
+        <translation>
+            <numerusform>Sent %n answer</numerusform>
+            <numerusform>Sent %n answers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n answer(s) of the class.</source>
+        <translation>
+            <numerusform>fetched %n answer of the class.</numerusform>
+            <numerusform>fetched %n answers of the class.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ConfusionMap</name>
     <message numerus="yes">
         <source>“%1” asked, “%2” clicked: %n time(s)</source>

@@ -67,6 +67,207 @@
     </message>
 </context>
 <context>
+    <name>ClassPage</name>
+    <message>
+        <source>Class server:</source>
+        <translation>Serveur de la classe :</translation>
+    </message>
+    <message>
+        <source>The class server&apos;s connection string</source>
+        <translation>La chaîne de connexion au serveur de la classe</translation>
+    </message>
+    <message>
+        <source>A PostgreSQL connection string or service=NAME, from the school&apos;s admin. Its password is never kept: it goes in ~/.pgpass or PGPASSWORD.</source>
+        <translation>Une chaîne de connexion PostgreSQL ou service=NOM, donnée par l’administrateur de l’école. Son mot de passe n’est jamais gardé : il va dans ~/.pgpass ou PGPASSWORD.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <source>Test the connection to the class server</source>
+        <translation>Tester la connexion au serveur de la classe</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>Join this machine to the class</source>
+        <translation>Faire rejoindre la classe à cette machine</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Leave the class</source>
+        <translation>Quitter la classe</translation>
+    </message>
+    <message>
+        <source>Send and fetch now</source>
+        <translation>Envoyer et recevoir maintenant</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe :</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Identifiant :</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent:</source>
+        <translation>En attente d’envoi :</translation>
+    </message>
+    <message>
+        <source>Last exchange:</source>
+        <translation>Dernier échange :</translation>
+    </message>
+    <message>
+        <source>Last error:</source>
+        <translation>Dernière erreur :</translation>
+    </message>
+    <message>
+        <source>Joining: this machine&apos;s children</source>
+        <translation>Rejoindre : les enfants de cette machine</translation>
+    </message>
+    <message>
+        <source>A name already in the class is that child; any other child is added to it. Rename a child here first, or keep one on this machine only.</source>
+        <translation>Un nom déjà dans la classe est cet enfant ; tout autre enfant y est ajouté. Renommez d’abord un enfant ici, ou gardez-le sur cette seule machine.</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <source>On joining</source>
+        <translation>En rejoignant</translation>
+    </message>
+    <message>
+        <source>This machine only</source>
+        <translation>Cette machine seule</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>La classe</translation>
+    </message>
+    <message>
+        <source>Known (of 28)</source>
+        <translation>Connues (sur 28)</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Dernière partie</translation>
+    </message>
+    <message>
+        <source>Questions (7 days)</source>
+        <translation>Questions (7 jours)</translation>
+    </message>
+    <message>
+        <source>Machines</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <source>Write the class server&apos;s connection string first.</source>
+        <translation>Écrivez d’abord la chaîne de connexion au serveur de la classe.</translation>
+    </message>
+    <message>
+        <source>Asking the class server…</source>
+        <translation>Interrogation du serveur de la classe…</translation>
+    </message>
+    <message>
+        <source>This machine is in the class %1 now.</source>
+        <translation>Cette machine est maintenant dans la classe %1.</translation>
+    </message>
+    <message>
+        <source>This machine shows the class %1 now: a teacher&apos;s login sends no answers.</source>
+        <translation>Cette machine montre maintenant la classe %1 : un identifiant d’enseignant n’envoie aucune réponse.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n answer(s)</source>
+        <translation>
+            <numerusform>%n réponse envoyée</numerusform>
+            <numerusform>%n réponses envoyées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fetched %n answer(s) of the class.</source>
+        <translation>
+            <numerusform>%n réponse de la classe reçue.</numerusform>
+            <numerusform>%n réponses de la classe reçues.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class %1 answers; this is a machine&apos;s login.</source>
+        <translation>La classe %1 répond ; c’est un identifiant de machine.</translation>
+    </message>
+    <message>
+        <source>The class %1 answers; this is a teacher&apos;s login.</source>
+        <translation>La classe %1 répond ; c’est un identifiant d’enseignant.</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>This machine is in no class now; its history keeps every answer.</source>
+        <translation>Cette machine n’est plus dans aucune classe ; son historique garde toutes les réponses.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>pas encore connue</translation>
+    </message>
+    <message>
+        <source>a machine&apos;s: it sends its children&apos;s answers</source>
+        <translation>celui d’une machine : il envoie les réponses de ses enfants</translation>
+    </message>
+    <message>
+        <source>a teacher&apos;s: it shows the class</source>
+        <translation>celui d’un enseignant : il montre la classe</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>pas encore demandé</translation>
+    </message>
+    <message>
+        <source>Double-click to rename</source>
+        <translation>Double-cliquez pour renommer</translation>
+    </message>
+    <message>
+        <source>is the class&apos;s child of that name</source>
+        <translation>est l’enfant de la classe de ce nom</translation>
+    </message>
+    <message>
+        <source>is added to the class</source>
+        <translation>est ajouté à la classe</translation>
+    </message>
+    <message>
+        <source>stays on this machine</source>
+        <translation>reste sur cette machine</translation>
+    </message>
+    <message>
+        <source>stays on this machine until given a name</source>
+        <translation>reste sur cette machine jusqu’à ce qu’on lui donne un nom</translation>
+    </message>
+    <message>
+        <source>The change cannot be kept: %1</source>
+        <translation>Le changement ne peut pas être gardé : %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>cannot export the learning history: %1</source>
@@ -794,6 +995,15 @@ Dès les premières réponses au concours, à l’entraînement, aux sons des le
     <message>
         <source>Under each letter, its sounds from the right: %1, %2, %3; hold the pointer on a letter for its numbers.</source>
         <translation>Sous chaque lettre, ses sons en partant de la droite&#xa0;: %1, %2, %3&#xa0;; laissez le pointeur sur une lettre pour en voir les nombres.</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <comment>the page of a school&apos;s class on a server</comment>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>A class on a server…</source>
+        <translation>Une classe sur un serveur…</translation>
     </message>
 </context>
 <context>

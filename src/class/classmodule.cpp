@@ -3,15 +3,14 @@
 // child's window.
 #include "class/classloader.h"
 #include "class/classserver.h"
+#include "class/classtasks.h"
 #include "history/exchange.h"
 #include "history/historydb.h"
 #include "history/timetext.h"
-#include "platform/settingsfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
-#include <QSettings>
 
 #include <chrono>
 #include <condition_variable>
@@ -27,51 +26,6 @@ struct Class
 {
     Q_DECLARE_TR_FUNCTIONS(Class)
 };
-
-const QString kLastExchange = QStringLiteral("class:last-exchange");
-const QString kLastError = QStringLiteral("class:last-error");
-const QString kClassName = QStringLiteral("class:name");
-const QString kServerKept = QStringLiteral("class:server");
-
-// One exchange: the children, the answers sent, the class's fetched.
-struct Round
-{
-    classroom::Link link;
-    QString error;
-    int sent = 0;
-    int fetched = 0;
-    bool ok() const { return link.ok() && error.isEmpty(); }
-    QString message() const
-    {
-        if (!link.ok())
-            return classroom::describe(link) + (link.detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(link.detail.trimmed()));
-        return error.trimmed();
-    }
-};
-
-Round exchangeOnce(classroom::Server &server, QSqlDatabase local)
-{
-    Round round;
-    round.link = server.connect();
-    if (round.link.ok()) {
-        history::setSetting(local, kClassName, round.link.className);
-        // A teacher's login reads the class on the server; it sends and
-        // keeps nothing.
-        if (round.link.kind == QLatin1String("machine")) {
-            round.error = server.joinChildren(local);
-            if (round.error.isEmpty())
-                round.error = server.push(local, 500, &round.sent);
-            if (round.error.isEmpty())
-                round.error = server.fetch(local, 500, &round.fetched);
-            if (round.error.isEmpty())
-                round.error = server.pushKnown(local);
-        }
-    }
-    history::setSetting(local, kLastError, round.ok() ? QString() : round.message());
-    if (round.ok())
-        history::setSetting(local, kLastExchange, history::timeText(QDateTime::currentDateTimeUtc()));
-    return round;
-}
 
 void say(FILE *to, const QString &text)
 {
@@ -106,21 +60,7 @@ int join(const QString &conninfo)
         say(stderr, QStringLiteral("huroof: ") + Class::tr("The learning history cannot be opened: %1").arg(local.opened.error));
         return 1;
     }
-    QString refused;
-    const std::unique_ptr<QSettings> settings = openSettings(&refused);
-    if (!settings) {
-        say(stderr, QStringLiteral("huroof: ") + refused);
-        return 1;
-    }
-    const QString kept = classroom::withoutPassword(conninfo);
-    // Another server's answers are fetched from its beginning.
-    if (history::setting(local.db(), kServerKept).value_or(QString()) != kept) {
-        history::setSetting(local.db(), QStringLiteral("class:cursor"), classroom::kFirstFetch);
-        history::setSetting(local.db(), kServerKept, kept);
-    }
-    history::setSetting(local.db(), kClassName, link.className);
-    settings->setValue(QStringLiteral("class/server"), kept);
-    if (const QString error = keepSettings(*settings); !error.isEmpty()) {
+    if (const QString error = classroom::keepJoined(conninfo, link, local.db()); !error.isEmpty()) {
         say(stderr, QStringLiteral("huroof: ") + error);
         return 1;
     }
@@ -132,14 +72,7 @@ int join(const QString &conninfo)
 
 int leave()
 {
-    QString refused;
-    const std::unique_ptr<QSettings> settings = openSettings(&refused);
-    if (!settings) {
-        say(stderr, QStringLiteral("huroof: ") + refused);
-        return 1;
-    }
-    settings->remove(QStringLiteral("class/server"));
-    if (const QString error = keepSettings(*settings); !error.isEmpty()) {
+    if (const QString error = classroom::forgetClass(); !error.isEmpty()) {
         say(stderr, QStringLiteral("huroof: ") + error);
         return 1;
     }
@@ -160,7 +93,7 @@ int status(const QString &conninfo, bool exchange)
     }
     classroom::Server server(conninfo);
     if (exchange) {
-        const Round round = exchangeOnce(server, local.db());
+        const classroom::Round round = classroom::exchangeOnce(server, local.db());
         if (!round.ok()) {
             say(stderr, QStringLiteral("huroof: ") + round.message());
             return 1;
@@ -170,11 +103,11 @@ int status(const QString &conninfo, bool exchange)
         return 0;
     }
     const classroom::Link link = server.connect();
-    const QDateTime last = history::timeOf(history::setting(local.db(), kLastExchange).value_or(QString()));
-    const QString error = history::setting(local.db(), kLastError).value_or(QString());
+    const QDateTime last = history::timeOf(history::setting(local.db(), classroom::kLastExchange).value_or(QString()));
+    const QString error = history::setting(local.db(), classroom::kLastError).value_or(QString());
     say(stdout, Class::tr("Server: %1").arg(classroom::withoutPassword(conninfo)));
     say(stdout, Class::tr("Class: %1")
-                    .arg(link.ok() ? link.className : history::setting(local.db(), kClassName).value_or(QStringLiteral("?"))));
+                    .arg(link.ok() ? link.className : history::setting(local.db(), classroom::kClassName).value_or(QStringLiteral("?"))));
     say(stdout, Class::tr("Waiting to be sent: %1").arg(history::unsentCount(local.db())));
     say(stdout, Class::tr("Last exchange: %1")
                     .arg(last.isValid() ? last.toLocalTime().toString(Qt::ISODate) : Class::tr("never")));
@@ -279,7 +212,7 @@ private:
             int failures = 0;
             while (!stopping()) {
                 std::chrono::milliseconds wait{0};
-                if (local.opened.ok() && exchangeOnce(server, local.db()).ok()) {
+                if (local.opened.ok() && classroom::exchangeOnce(server, local.db()).ok()) {
                     failures = 0;
                     wait = std::chrono::seconds(20);
                 } else {

@@ -501,6 +501,20 @@ QString Server::pushKnown(QSqlDatabase local)
     return {};
 }
 
+std::optional<QStringList> Server::childNames(QString *error)
+{
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT name FROM huroof_children WHERE class_id = huroof_class() ORDER BY name"))) {
+        *error = errorOf(q);
+        return std::nullopt;
+    }
+    QStringList names;
+    while (q.next())
+        names.append(q.value(0).toString());
+    return names;
+}
+
 std::optional<QList<Server::ChildRow>> Server::report(QString *error)
 {
     QSqlQuery q(db());

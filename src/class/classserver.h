@@ -10,6 +10,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -80,6 +81,9 @@ public:
     // of knows, as practice calls them known, where that changed since it
     // was last said. The error, empty on success.
     QString pushKnown(QSqlDatabase local);
+
+    // The names of the class's children; no value on an error (in `error`).
+    std::optional<QStringList> childNames(QString *error);
 
     // The class view, a row for each child of the class, worked out by the
     // server; no value on an error (in `error`).

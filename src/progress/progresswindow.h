@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class ClassPage;
 class ConfusionMap;
 class QBoxLayout;
 class QCheckBox;
@@ -83,7 +84,7 @@ public:
     QPushButton *addChildButton() const { return m_add; }
     QPushButton *exportButton() const { return m_export; }
     // The report's page, and the row of tabs that names the pages: the
-    // report, the practice plan, the settings.
+    // report, the practice plan, the class, the settings.
     QScrollArea *scrollArea() const { return m_scroll; }
     QTabBar *pageTabs() const { return m_pageBar; }
     bool showsEmptyState() const;
@@ -112,6 +113,7 @@ public:
     // first tries.
     const QList<QList<int>> &shareSegments() const { return m_segments; }
     QChartView *chartView() const { return m_chart; }
+    ClassPage *classPage() const { return m_classPage; }
 
     // Reads the history again.
     void refresh();
@@ -124,6 +126,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Each page is made in a file of its own.
+    void buildReportPage();
+    void buildPlanPage();
+    void buildClassPage();
+    void buildSettingsPage();
     void addChild();
     void playerChosen(int index);
     void exportHistory();
@@ -175,6 +182,10 @@ private:
     QGroupBox *m_confusionGroup = nullptr;
     QScrollArea *m_planScroll = nullptr;
     QBoxLayout *m_planColumns = nullptr;
+    QScrollArea *m_classScroll = nullptr;
+    ClassPage *m_classPage = nullptr;
+    bool m_classWanted = false; // the tabs shown before any answer, for the class's page
+    bool m_answered = false;    // the child shown has answered
     QScrollArea *m_settingsScroll = nullptr;
     QWidget *m_settingsPage = nullptr; // in m_settingsScroll
     QWidget *m_settings = nullptr;
