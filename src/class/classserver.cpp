@@ -450,10 +450,12 @@ QString Server::fetch(QSqlDatabase local, int batch, int *fetched)
         }
         if (rows.isEmpty())
             return {};
-        if (const QString error = history::keepFetched(local, rows, cursorKey, last); !error.isEmpty())
+        int kept = 0;
+        if (const QString error = history::keepFetched(local, rows, cursorKey, last, &kept); !error.isEmpty())
             return error;
+        // Its own answers come back too, and are not new here.
         if (fetched)
-            *fetched += int(rows.size());
+            *fetched += kept;
         if (rows.size() < batch)
             return {};
     }

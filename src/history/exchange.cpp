@@ -133,8 +133,10 @@ QString adoptChildUid(QSqlDatabase db, const QString &name, const QString &uid)
     return writing.commit();
 }
 
-QString keepFetched(QSqlDatabase db, const QList<Travelling> &answers, const QString &cursorKey, const QString &cursor)
+QString keepFetched(QSqlDatabase db, const QList<Travelling> &answers, const QString &cursorKey, const QString &cursor,
+                    int *kept)
 {
+    int added = 0;
     Writing writing(db);
     if (!writing.started())
         return writing.error();
@@ -169,6 +171,7 @@ QString keepFetched(QSqlDatabase db, const QList<Travelling> &answers, const QSt
             q.addBindValue(t.machine);
             if (!q.exec())
                 return q.lastError().text();
+            added += q.numRowsAffected() > 0 ? 1 : 0;
         }
     }
     if (!cursorKey.isEmpty()) {
@@ -180,7 +183,10 @@ QString keepFetched(QSqlDatabase db, const QList<Travelling> &answers, const QSt
         if (!q.exec())
             return q.lastError().text();
     }
-    return writing.commit();
+    const QString error = writing.commit();
+    if (error.isEmpty() && kept)
+        *kept = added;
+    return error;
 }
 
 std::optional<QString> setting(QSqlDatabase db, const QString &key)

@@ -54,7 +54,9 @@ QString adoptChildUid(QSqlDatabase db, const QString &name, const QString &uid);
 // the same transaction: an answer already here is passed over; a child not
 // yet here is added (a child of the same name here is that child). The
 // error, empty on success.
-QString keepFetched(QSqlDatabase db, const QList<Travelling> &answers, const QString &cursorKey, const QString &cursor);
+// `kept` counts the answers new here.
+QString keepFetched(QSqlDatabase db, const QList<Travelling> &answers, const QString &cursorKey, const QString &cursor,
+                    int *kept = nullptr);
 
 // The history's settings of the exchange; no value when not set.
 std::optional<QString> setting(QSqlDatabase db, const QString &key);

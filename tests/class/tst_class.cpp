@@ -92,7 +92,7 @@ struct Machine
         return -1;
     }
     // One exchange, as the program's own.
-    QString sync(const QString &conninfo)
+    QString sync(const QString &conninfo, int *fetched = nullptr)
     {
         classroom::Server server(conninfo);
         const classroom::Link link = server.connect();
@@ -102,7 +102,7 @@ struct Machine
         if (error.isEmpty())
             error = server.push(db(), 40);
         if (error.isEmpty())
-            error = server.fetch(db(), 70);
+            error = server.fetch(db(), 70, fetched);
         return error;
     }
 };
@@ -258,7 +258,10 @@ void TestClass::theChildsHistoryFollowsTheChild()
     QVERIFY(QFile::copy(one.dir.filePath(QStringLiteral("backup.sqlite")), one.path()));
     QVERIFY(history::open(one.path(), one.connection).ok());
     QCOMPARE(history::unsentCount(one.db()), 100);
-    QCOMPARE(one.sync(conninfo(m_database, QStringLiteral("tablet1"))), QString());
+    int fetched = -1;
+    QCOMPARE(one.sync(conninfo(m_database, QStringLiteral("tablet1")), &fetched), QString());
+    // New here: the 50 it had lost and the other machine's 10.
+    QCOMPARE(fetched, 60);
     QCOMPARE(psql(m_database, QStringLiteral("SELECT count(*) FROM huroof_answers")).out.trimmed(), QByteArray("160"));
     QCOMPARE(history::answers(one.db(), one.childId(QStringLiteral("Sara"))), onTwo);
 }
