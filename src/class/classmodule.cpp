@@ -103,32 +103,20 @@ int status(const QString &conninfo, bool exchange)
         return 0;
     }
     const classroom::Link link = server.connect();
-    const QDateTime last = history::timeOf(history::setting(local.db(), classroom::kLastExchange).value_or(QString()));
-    const QString error = history::setting(local.db(), classroom::kLastError).value_or(QString());
+    const classroom::Status kept = classroom::localStatus(local.db());
     say(stdout, Class::tr("Server: %1").arg(classroom::withoutPassword(conninfo)));
     say(stdout, Class::tr("Class: %1")
-                    .arg(link.ok() ? link.className : history::setting(local.db(), classroom::kClassName).value_or(QStringLiteral("?"))));
-    say(stdout, Class::tr("Waiting to be sent: %1").arg(history::unsentCount(local.db())));
+                    .arg(link.ok() ? link.className : kept.className.isEmpty() ? QStringLiteral("?") : kept.className));
+    say(stdout, Class::tr("Waiting to be sent: %1").arg(kept.waiting));
     say(stdout, Class::tr("Last exchange: %1")
-                    .arg(last.isValid() ? last.toLocalTime().toString(Qt::ISODate) : Class::tr("never")));
-    say(stdout, Class::tr("Last error: %1").arg(error.isEmpty() ? Class::tr("none") : error));
+                    .arg(kept.lastExchange.isValid() ? kept.lastExchange.toLocalTime().toString(Qt::ISODate)
+                                                     : Class::tr("never")));
+    say(stdout, Class::tr("Last error: %1").arg(kept.lastError.isEmpty() ? Class::tr("none") : kept.lastError));
     if (!link.ok()) {
         say(stderr, QStringLiteral("huroof: ") + classroom::describe(link));
         return 1;
     }
     return 0;
-}
-
-// A CSV field: quoted when it must be; a name a spreadsheet would take for
-// a formula is kept as text.
-QString csvField(QString text)
-{
-    if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front()))
-        text.prepend(QLatin1Char('\''));
-    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n'))
-        || text.contains(QLatin1Char('\r')))
-        return QLatin1Char('"') + text.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
-    return text;
 }
 
 int report(const QString &conninfo, const QString &file)
@@ -151,7 +139,7 @@ int report(const QString &conninfo, const QString &file)
     }
     QByteArray csv("child,known,last_played,questions_7d,machines\n");
     for (const classroom::Server::ChildRow &row : *rows) {
-        csv += csvField(row.child).toUtf8() + ',' + QByteArray::number(row.known) + ','
+        csv += history::csvField(row.child).toUtf8() + ',' + QByteArray::number(row.known) + ','
             + (row.lastPlayed.isValid() ? history::timeText(row.lastPlayed).toUtf8() : QByteArray()) + ','
             + QByteArray::number(row.questions7d) + ',' + QByteArray::number(row.machines) + '\n';
     }

@@ -423,23 +423,7 @@ QString Server::fetch(QSqlDatabase local, int batch, int *fetched)
         QList<history::Travelling> rows;
         QString last;
         while (q.next()) {
-            history::Travelling t;
-            t.uid = q.value(0).toString();
-            t.childUid = q.value(1).toString();
-            t.childName = q.value(2).toString();
-            t.childPicture = q.value(3).toString();
-            t.machine = q.value(4).toString();
-            t.time = q.value(5).toString();
-            t.asked = q.value(6).toInt();
-            t.clicked = q.value(7).toInt();
-            t.right = q.value(8).toBool();
-            t.wrongTries = q.value(9).toInt();
-            t.seconds = q.value(10).toDouble();
-            t.order = q.value(11).toString();
-            t.mode = q.value(12).toString();
-            t.vowel = q.value(13).toString();
-            t.word = q.value(14).toString();
-            t.inPlay = q.value(15).toLongLong();
+            history::Travelling t = history::travellingOf(q);
             // Each machine's answers in the order it kept them.
             last = QStringList{q.value(16).toString(), t.machine, q.value(17).toString(), t.uid}.join(u'/');
             // This machine's own, back from the class (its history restored

@@ -20,28 +20,6 @@ const QString kAnswerColumns = QStringLiteral(
     "a.uid, c.uid, c.name, c.picture, a.origin, a.time, a.asked, a.clicked, a.right, a.wrong_tries, a.seconds,"
     " a.board_order, a.mode, a.vowel, a.word, a.in_play, a.id");
 
-Travelling travellingOf(const QSqlQuery &q)
-{
-    Travelling t;
-    t.uid = q.value(0).toString();
-    t.childUid = q.value(1).toString();
-    t.childName = q.value(2).toString();
-    t.childPicture = q.value(3).toString();
-    t.machine = q.value(4).toString();
-    t.time = q.value(5).toString();
-    t.asked = q.value(6).toInt();
-    t.clicked = q.value(7).toInt();
-    t.right = q.value(8).toInt() == 1;
-    t.wrongTries = q.value(9).toInt();
-    t.seconds = q.value(10).toDouble();
-    t.order = q.value(11).toString();
-    t.mode = q.value(12).toString();
-    t.vowel = q.value(13).toString();
-    t.word = q.value(14).toString();
-    t.inPlay = q.value(15).toLongLong();
-    t.row = q.value(16).toLongLong();
-    return t;
-}
 
 // The child of that id here, made (or found by name and given the id)
 // when there is none; no value when neither can be.
@@ -74,6 +52,28 @@ std::optional<int> childHere(QSqlDatabase db, const Travelling &t)
 
 } // namespace
 
+Travelling travellingOf(const QSqlQuery &q)
+{
+    Travelling t;
+    t.uid = q.value(0).toString();
+    t.childUid = q.value(1).toString();
+    t.childName = q.value(2).toString();
+    t.childPicture = q.value(3).toString();
+    t.machine = q.value(4).toString();
+    t.time = q.value(5).toString();
+    t.asked = q.value(6).toInt();
+    t.clicked = q.value(7).toInt();
+    t.right = q.value(8).toInt() == 1;
+    t.wrongTries = q.value(9).toInt();
+    t.seconds = q.value(10).toDouble();
+    t.order = q.value(11).toString();
+    t.mode = q.value(12).toString();
+    t.vowel = q.value(13).toString();
+    t.word = q.value(14).toString();
+    t.inPlay = q.value(15).toLongLong();
+    return t;
+}
+
 QList<Travelling> unsent(QSqlDatabase db, int limit)
 {
     QList<Travelling> list;
@@ -85,8 +85,11 @@ QList<Travelling> unsent(QSqlDatabase db, int limit)
     q.addBindValue(limit);
     if (!q.exec())
         return list;
-    while (q.next())
-        list.append(travellingOf(q));
+    while (q.next()) {
+        Travelling t = travellingOf(q);
+        t.row = q.value(16).toLongLong();
+        list.append(t);
+    }
     return list;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 #include <optional>
@@ -38,6 +39,13 @@ struct Travelling
     QString word;
     qint64 inPlay = 0;
 };
+
+// An answer from a row whose first sixteen columns are, in order: its id,
+// its child's id, name and picture, the machine that kept it first, then
+// time, asked, clicked, right, wrong_tries, seconds, board_order, mode,
+// vowel, word, in_play (as the history and the class's server both read
+// them). Its `row` is the caller's.
+Travelling travellingOf(const QSqlQuery &q);
 
 // The answers not yet sent, oldest first, at most `limit`, of the children
 // who do not stay on this machine (see ChildRow::staysHere).

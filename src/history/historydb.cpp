@@ -2,6 +2,7 @@
 
 #include "platform/datafolder.h"
 #include "platform/filegate.h"
+#include "history/exchange.h"
 #include "history/timetext.h"
 #include "history/writing.h"
 
@@ -377,19 +378,6 @@ QString ofAsked(QSqlDatabase db, Asked asked)
     return QStringLiteral(" AND mode IN ('contest', 'practice') ");
 }
 
-// A CSV field: quoted when it must be; a text a spreadsheet would take for
-// a formula is kept as text.
-QString csvField(QString text)
-{
-    if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front()))
-        text.prepend(QLatin1Char('\''));
-    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n'))
-        || text.contains(QLatin1Char('\r'))) {
-        text.replace(QLatin1String("\""), QLatin1String("\"\""));
-        return QLatin1Char('"') + text + QLatin1Char('"');
-    }
-    return text;
-}
 
 } // namespace
 
@@ -762,20 +750,13 @@ QString newLettersKey(int child)
 
 bool alphabeticalNewLetters(QSqlDatabase db, int child)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"));
-    q.addBindValue(newLettersKey(child));
-    return q.exec() && q.next() && q.value(0).toString() == QLatin1String("alphabetical");
+    return setting(db, newLettersKey(child)) == QLatin1String("alphabetical");
 }
 
 bool setAlphabeticalNewLetters(QSqlDatabase db, int child, bool alphabetical)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO settings (key, value) VALUES (?, ?)"
-                             " ON CONFLICT (key) DO UPDATE SET value = excluded.value"));
-    q.addBindValue(newLettersKey(child));
-    q.addBindValue(alphabetical ? QStringLiteral("alphabetical") : QStringLiteral("common"));
-    return q.exec();
+    return setSetting(db, newLettersKey(child), alphabetical ? QStringLiteral("alphabetical") : QStringLiteral("common"))
+        .isEmpty();
 }
 
 namespace {
@@ -812,6 +793,20 @@ QString writeCsv(QSqlDatabase db, QIODevice &out)
 }
 
 } // namespace
+
+// A CSV field: quoted when it must be; a text a spreadsheet would take for
+// a formula is kept as text.
+QString csvField(QString text)
+{
+    if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front()))
+        text.prepend(QLatin1Char('\''));
+    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n'))
+        || text.contains(QLatin1Char('\r'))) {
+        text.replace(QLatin1String("\""), QLatin1String("\"\""));
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    }
+    return text;
+}
 
 bool exportCsv(QSqlDatabase db, QIODevice &out)
 {

@@ -133,6 +133,10 @@ QList<Answer> answers(QSqlDatabase db, int child);
 bool alphabeticalNewLetters(QSqlDatabase db, int child);
 bool setAlphabeticalNewLetters(QSqlDatabase db, int child, bool alphabetical);
 
+// A CSV field: quoted when it must be; a text a spreadsheet would take
+// for a formula is kept as text.
+QString csvField(QString text);
+
 // Every answer as CSV, oldest first:
 // time,child,asked,clicked,right,wrong_tries,seconds,order,mode,vowel,word
 bool exportCsv(QSqlDatabase db, QIODevice &out);
