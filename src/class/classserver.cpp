@@ -210,8 +210,10 @@ Link Server::connect()
         // to libpq as they are.
         db.setConnectOptions(m_conninfo);
         if (!db.open()) {
-            const QString text = db.lastError().text();
-            return {troubleOf(text), text, {}, {}};
+            // The server's and libpq's words, without the driver's own
+            // "Unable to connect" after them.
+            const QString text = db.lastError().databaseText().trimmed();
+            return {troubleOf(db.lastError().text()), text.isEmpty() ? db.lastError().text() : text, {}, {}};
         }
         m_machineKnown = false;
         m_classUids.clear();
