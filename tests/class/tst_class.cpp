@@ -120,6 +120,7 @@ private slots:
     void joiningSaysWhatIsWrong();
     void theChildsHistoryFollowsTheChild();
     void nothingLostOrDoubledWhenTheServerDies();
+    void aCommitRefusedLeavesEverythingToSend();
     void namesAreKeptAsGiven();
     void eachClassKeepsToItself();
     void theTeacherSeesTheClass();
@@ -315,6 +316,26 @@ void TestClass::nothingLostOrDoubledWhenTheServerDies()
     QCOMPARE(history::unsentCount(one.db()), 0);
     QCOMPARE(psql(m_database, QStringLiteral("SELECT count(*), count(DISTINCT id) FROM huroof_answers")).out.trimmed(),
              QByteArray("3000|3000"));
+}
+
+// The server takes a batch and then refuses its commit: nothing is marked
+// sent, and it all goes once the server takes it again.
+void TestClass::aCommitRefusedLeavesEverythingToSend()
+{
+    Machine one;
+    one.play(QStringLiteral("Omar"), 50);
+    QCOMPARE(psql(m_database, QStringLiteral(
+                 "CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS"
+                 " $$ BEGIN RAISE EXCEPTION 'refused at commit'; END $$;"
+                 "CREATE CONSTRAINT TRIGGER refuse AFTER INSERT ON huroof_answers"
+                 " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION refuse();")).code, 0);
+    QVERIFY(!one.sync(conninfo(m_database, QStringLiteral("tablet1"))).isEmpty());
+    QCOMPARE(history::unsentCount(one.db()), 50);
+    QCOMPARE(psql(m_database, QStringLiteral("DROP TRIGGER refuse ON huroof_answers")).code, 0);
+    QCOMPARE(one.sync(conninfo(m_database, QStringLiteral("tablet1"))), QString());
+    QCOMPARE(history::unsentCount(one.db()), 0);
+    QCOMPARE(psql(m_database, QStringLiteral("SELECT count(*), count(DISTINCT id) FROM huroof_answers")).out.trimmed(),
+             QByteArray("50|50"));
 }
 
 // A name as a grown-up typed it: quotes, right-to-left marks, 1,000
